@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cadrelle {
+
+// The folder part of a Windows path: the text before its last backslash, or up
+// to and including the last colon or a leading or doubled backslash.
+// Forward slashes are no separators. Empty when the path has neither.
+std::string folderPartOfPath(std::string_view path);
+
+// What a file dialog keeps of a starting folder: one trailing backslash is
+// dropped, except from a single character or right after a colon.
+std::string dialogInitialDir(std::string_view folder);
+
+} // namespace cadrelle
