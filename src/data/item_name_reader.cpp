@@ -1,0 +1,71 @@
+#include "data/item_name_reader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+
+#include "platform/file_stream.h"
+
+namespace cadrelle {
+namespace {
+
+// Replays the reading as a walk of a file position over the item area: every
+// skip moves it by its full amount, every read only by the bytes it got.
+// The reading stops after a block that leaves the position at the file's size,
+// or once the slots are filled.
+class NameWalk {
+public:
+    NameWalk(const TileDataLayout& layout, std::uint64_t fileSize, std::span<const std::uint8_t> area)
+        : layout_(layout), fileSize_(fileSize), area_(area), position_(layout.itemAreaOffset)
+    {
+    }
+
+    void run(ItemNameTable& names)
+    {
+        int slot = 0;
+        do {
+            position_ += layout_.blockHeaderBytes;
+            for (int record = 0; record < layout_.recordsPerBlock; ++record) {
+                position_ += layout_.nameOffsetInRecord;
+                position_ += readName(names.slot(slot++));
+                position_ += layout_.recordBytes - layout_.nameOffsetInRecord - NameSize;
+            }
+        } while (!endsAfterBlock() && slot < NameSlotCount);
+    }
+
+private:
+    std::uint64_t readName(NameSlot& slot) const
+    {
+        const std::uint64_t areaEnd = layout_.itemAreaOffset + area_.size();
+        if (position_ >= areaEnd)
+            return 0;
+        const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(NameSize, areaEnd - position_));
+        std::memcpy(slot.data(), area_.data() + (position_ - layout_.itemAreaOffset), count);
+        return count;
+    }
+
+    bool endsAfterBlock() const { return position_ == fileSize_; }
+
+    const TileDataLayout& layout_;
+    std::uint64_t fileSize_;
+    std::span<const std::uint8_t> area_;
+    std::uint64_t position_;
+};
+
+} // namespace
+
+void ItemNameReader::read(const std::string& path, ItemNameTable& names)
+{
+    const ReadFile file = ReadFile::open(path, ShareMode::DenyWrite);
+    const TileDataLayout& layout = ClassicTileData;
+    const std::uint64_t size = file.size();
+    const std::uint64_t areaBytes = layout.blockBytes() * (NameSlotCount / layout.recordsPerBlock);
+    const std::uint64_t wanted =
+        size > layout.itemAreaOffset ? std::min(size - layout.itemAreaOffset, areaBytes) : 0;
+
+    buffer_.resize(static_cast<std::size_t>(wanted));
+    const std::size_t got = file.readAt(layout.itemAreaOffset, buffer_);
+    NameWalk(layout, size, std::span(buffer_).first(got)).run(names);
+}
+
+} // namespace cadrelle

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/item_name_table.h"
+
+namespace cadrelle {
+
+// Where tiledata.mul keeps its item records and, in each, the name.
+struct TileDataLayout {
+    std::uint64_t itemAreaOffset;
+    std::uint64_t blockHeaderBytes;
+    std::uint64_t recordBytes;
+    std::uint64_t nameOffsetInRecord;
+    int recordsPerBlock;
+
+    std::uint64_t blockBytes() const { return blockHeaderBytes + recordBytes * recordsPerBlock; }
+};
+
+inline constexpr TileDataLayout ClassicTileData{428032, 4, 37, 17, 32};
+
+// Reads the item names of tiledata.mul into the name slots. Keeps its buffer
+// between calls. Slots that no name bytes reach keep what they held.
+class ItemNameReader {
+public:
+    // Throws FileError "Cannot open file <path>"; the names are untouched then.
+    void read(const std::string& path, ItemNameTable& names);
+
+private:
+    std::vector<std::uint8_t> buffer_;
+};
+
+} // namespace cadrelle

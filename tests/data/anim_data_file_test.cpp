@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "data/anim_data_file.h"
+#include "platform/errors.h"
+#include "support/temp_dir.h"
+
+namespace cadrelle {
+namespace {
+
+using test::Bytes;
+using test::patternBytes;
+using test::readBytes;
+using test::TempDir;
+using test::writeBytes;
+
+class AnimDataFileTest : public ::testing::Test {
+protected:
+    // Loads bytes as animdata.mul and gives back what a Save then writes.
+    Bytes loadAndSave(const Bytes& content)
+    {
+        writeBytes(path_, content);
+        io_.read(path_, *table_);
+        io_.write(path_, *table_);
+        return readBytes(path_);
+    }
+
+    TempDir dir_;
+    std::string path_ = dir_.file("animdata.mul");
+    std::unique_ptr<AnimTable> table_ = std::make_unique<AnimTable>();
+    AnimDataFile io_;
+};
+
+TEST_F(AnimDataFileTest, CompleteFileComesBackByteForByte)
+{
+    const Bytes file = patternBytes(AnimDataFileSize);
+    EXPECT_EQ(loadAndSave(file), file);
+}
+
+TEST_F(AnimDataFileTest, FieldsComeFromTheirPlaceInTheFile)
+{
+    Bytes file(AnimDataFileSize, 0);
+    const std::size_t lastEntry = AnimDataFileSize - EntryBytes; // entry 16383: block 2047, slot 7
+    file[lastEntry + 0] = 0xFF;
+    file[lastEntry + 65] = 0xFE;
+    file[lastEntry + 66] = 0x09;
+    const std::size_t entry8 = BlockBytes + HeaderBytes; // block 1, slot 0
+    file[entry8 + 1] = 0x80;
+    file[entry8 + 64] = 0xAB;
+    file[entry8 + 67] = 0xCD;
+    file[BlockBytes + 3] = 0x42; // last header byte of block 1
+    writeBytes(path_, file);
+
+    io_.read(path_, *table_);
+    EXPECT_EQ(table_->entry(16383).FrameOffsets[0], -1);
+    EXPECT_EQ(table_->entry(16383).FrameCount, 254);
+    EXPECT_EQ(table_->entry(16383).FrameInterval, 9);
+    EXPECT_EQ(table_->entry(8).FrameOffsets[1], -128);
+    EXPECT_EQ(table_->entry(8).Byte64, 0xAB);
+    EXPECT_EQ(table_->entry(8).Byte67, 0xCD);
+    EXPECT_EQ(table_->header(1), (BlockHeader{0, 0, 0, 0x42}));
+    EXPECT_EQ(table_->entry(7).FrameCount, 0);
+}
+
+// A Save after reading a file of any length writes the file's own bytes as
+// far as the table reaches, what the table held before where the file is
+// short, and the file's bytes past the table after it.
+Bytes expectedSave(const Bytes& before, const Bytes& file)
+{
+    Bytes expected = before;
+    const std::size_t covered = std::min(file.size(), AnimDataFileSize);
+    std::copy(file.begin(), file.begin() + covered, expected.begin());
+    if (file.size() > AnimDataFileSize)
+        expected.insert(expected.end(), file.begin() + AnimDataFileSize, file.end());
+    return expected;
+}
+
+struct LengthCase {
+    const char* what;
+    std::size_t length;
+};
+
+class AnimDataFileLength : public AnimDataFileTest, public ::testing::WithParamInterface<LengthCase> {};
+
+TEST_P(AnimDataFileLength, FirstReadFillsWhatTheFileReachesAndZeroesTheRest)
+{
+    const Bytes file = patternBytes(GetParam().length, 7);
+    EXPECT_EQ(loadAndSave(file), expectedSave(Bytes(AnimDataFileSize, 0), file));
+}
+
+TEST_P(AnimDataFileLength, LaterReadKeepsWhatTheFileDoesNotReach)
+{
+    const Bytes earlier = patternBytes(AnimDataFileSize, 3);
+    loadAndSave(earlier);
+
+    const Bytes file = patternBytes(GetParam().length, 200);
+    EXPECT_EQ(loadAndSave(file), expectedSave(earlier, file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, AnimDataFileLength,
+    ::testing::Values(LengthCase{"empty", 0}, LengthCase{"inside the first header", 2},
+                      LengthCase{"header only", HeaderBytes}, LengthCase{"inside entry 0", HeaderBytes + 30},
+                      LengthCase{"inside the header of block 1", BlockBytes + 1},
+                      LengthCase{"inside entry 1000", 125 * BlockBytes + HeaderBytes + 67},
+                      LengthCase{"one byte short", AnimDataFileSize - 1},
+                      LengthCase{"exact", AnimDataFileSize}, LengthCase{"one byte longer", AnimDataFileSize + 1},
+                      LengthCase{"long tail", AnimDataFileSize + 70000}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+TEST_F(AnimDataFileTest, LaterShorterFileDropsTheEarlierTail)
+{
+    loadAndSave(patternBytes(AnimDataFileSize + 100, 5));
+    const Bytes exact = patternBytes(AnimDataFileSize, 9);
+    EXPECT_EQ(loadAndSave(exact), exact);
+}
+
+TEST_F(AnimDataFileTest, EachEntryIsReportedInOrderRightAfterItIsStored)
+{
+    Bytes file(AnimDataFileSize, 0);
+    for (int n = 0; n < EntryCount; ++n)
+        file[blockOfEntry(n) * BlockBytes + HeaderBytes + slotOfEntry(n) * EntryBytes + 65] =
+            static_cast<std::uint8_t>(n % 200 + 1);
+    writeBytes(path_, file);
+
+    std::vector<int> seen;
+    io_.read(path_, *table_, [&](int n) {
+        if (table_->entry(n).FrameCount != n % 200 + 1)
+            ADD_FAILURE() << "entry " << n << " was not stored when reported";
+        if (n + 1 < EntryCount && table_->entry(n + 1).FrameCount != 0)
+            ADD_FAILURE() << "entry " << n + 1 << " was stored before entry " << n << " was reported";
+        seen.push_back(n);
+    });
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(EntryCount));
+    for (int n = 0; n < EntryCount; ++n)
+        ASSERT_EQ(seen[n], n);
+}
+
+TEST_F(AnimDataFileTest, MissingFileRaisesCannotOpenAndCreatesNoEntries)
+{
+    const std::string missing = dir_.file("nothere.mul");
+    try {
+        io_.read(missing, *table_);
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot open file " + missing);
+    }
+    EXPECT_FALSE(table_->hasEntries());
+}
+
+TEST_F(AnimDataFileTest, WritingWithoutEntriesIsRefusedAndTouchesNoFile)
+{
+    writeBytes(path_, Bytes{1, 2, 3});
+    EXPECT_THROW(io_.write(path_, *table_), std::logic_error);
+    EXPECT_EQ(readBytes(path_), (Bytes{1, 2, 3}));
+}
+
+TEST_F(AnimDataFileTest, EditsReachTheFileAndAreReplacedByTheNextRead)
+{
+    const Bytes file = patternBytes(AnimDataFileSize);
+    writeBytes(path_, file);
+    io_.read(path_, *table_);
+    table_->entry(16383).FrameCount = 0x5A;
+    table_->entry(0).FrameOffsets[0] = -2;
+    io_.write(path_, *table_);
+
+    Bytes expected = file;
+    expected[AnimDataFileSize - EntryBytes + 65] = 0x5A;
+    expected[HeaderBytes] = 0xFE;
+    EXPECT_EQ(readBytes(path_), expected);
+
+    writeBytes(path_, file);
+    io_.read(path_, *table_);
+    EXPECT_EQ(table_->entry(16383).FrameCount, file[AnimDataFileSize - EntryBytes + 65]);
+}
+
+} // namespace
+} // namespace cadrelle

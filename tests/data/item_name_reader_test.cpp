@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "data/item_name_reader.h"
+#include "platform/errors.h"
+#include "platform/file_stream.h"
+#include "support/temp_dir.h"
+
+namespace cadrelle {
+namespace {
+
+using test::Bytes;
+using test::patternBytes;
+using test::TempDir;
+using test::writeBytes;
+
+constexpr std::size_t LeadingRegion = 428032;
+constexpr std::size_t ItemBlock = 1188;
+constexpr std::size_t FullTileData = LeadingRegion + 512 * ItemBlock;
+
+std::size_t nameOffset(int item)
+{
+    return LeadingRegion + ItemBlock * (item / 32) + 4 + 37 * (item % 32) + 17;
+}
+
+// Slots that a reading did not reach hold this.
+NameSlot earlierSlot(int n)
+{
+    NameSlot slot;
+    slot.fill(static_cast<std::uint8_t>(0xA0 + n % 7));
+    return slot;
+}
+
+// A name slot after reading a file: the name bytes that lie in the file,
+// over what the slot held before.
+NameSlot expectedSlot(const Bytes& file, int n, const NameSlot& before)
+{
+    NameSlot slot = before;
+    const std::size_t start = nameOffset(n);
+    for (std::size_t i = 0; i < NameSize && start + i < file.size(); ++i)
+        slot[i] = file[start + i];
+    return slot;
+}
+
+struct SizeCase {
+    const char* what;
+    std::size_t size;
+};
+
+class ItemNameSize : public ::testing::TestWithParam<SizeCase> {
+protected:
+    void expectNamesFrom(const Bytes& file, bool filledBefore)
+    {
+        auto names = std::make_unique<ItemNameTable>();
+        if (filledBefore)
+            for (int n = 0; n < NameSlotCount; ++n)
+                names->slot(n) = earlierSlot(n);
+        writeBytes(path_, file);
+        reader_.read(path_, *names);
+
+        for (int n = 0; n < NameSlotCount; ++n) {
+            const NameSlot before = filledBefore ? earlierSlot(n) : NameSlot{};
+            ASSERT_EQ(names->slot(n), expectedSlot(file, n, before)) << "slot " << n;
+        }
+    }
+
+    TempDir dir_;
+    std::string path_ = dir_.file("tiledata.mul");
+    ItemNameReader reader_;
+};
+
+TEST_P(ItemNameSize, NamesComeFromWhereTheFileHoldsThem)
+{
+    const Bytes file = patternBytes(GetParam().size, 11);
+    expectNamesFrom(file, false);
+    expectNamesFrom(file, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ItemNameSize,
+    ::testing::Values(SizeCase{"empty", 0}, SizeCase{"inside the leading region", 1000},
+                      SizeCase{"leading region only", LeadingRegion},
+                      SizeCase{"inside the first block header", LeadingRegion + 2},
+                      SizeCase{"inside the first name", nameOffset(0) + 5},
+                      SizeCase{"exactly one block", LeadingRegion + ItemBlock},
+                      SizeCase{"at the first byte of a last name", nameOffset(32 * 7 + 31)},
+                      SizeCase{"inside a last name", nameOffset(32 * 7 + 31) + 13},
+                      SizeCase{"inside a record's data", nameOffset(100) - 3},
+                      SizeCase{"inside a block header", LeadingRegion + 300 * ItemBlock + 1},
+                      SizeCase{"exactly 511 blocks", LeadingRegion + 511 * ItemBlock},
+                      SizeCase{"full item area", FullTileData},
+                      SizeCase{"longer than the item area", FullTileData + 5000}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+TEST(ItemNameReader, MissingFileRaisesCannotOpenAndKeepsTheNames)
+{
+    TempDir dir;
+    ItemNameTable names;
+    names.slot(3) = earlierSlot(3);
+    const std::string missing = dir.file("tiledata.mul");
+    try {
+        ItemNameReader().read(missing, names);
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot open file " + missing);
+    }
+    EXPECT_EQ(names.slot(3), earlierSlot(3));
+    EXPECT_EQ(names.slot(4), NameSlot{});
+}
+
+TEST(ItemNameReader, FileIsFreeForWritersAgainAfterTheReading)
+{
+    TempDir dir;
+    const std::string path = dir.file("tiledata.mul");
+    writeBytes(path, patternBytes(FullTileData));
+    ItemNameTable names;
+    ItemNameReader().read(path, names);
+    EXPECT_NO_THROW(ReadFile::open(path, ShareMode::DenyAll));
+}
+
+} // namespace
+} // namespace cadrelle
