@@ -1,0 +1,221 @@
+#include "platform/child_process.h"
+#include "platform/errors.h"
+#include "platform/file_stream.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <optional>
+
+#include <sys/file.h>
+#include <sys/stat.h>
+
+namespace cadrelle {
+namespace {
+
+using test::Bytes;
+using test::TempDir;
+
+constexpr std::uint8_t untouched = 0xEE;
+
+// "" when the open works, else the error's text.
+std::string openError(const std::string& path, ShareMode share)
+{
+    try {
+        ReadFile::open(path, share);
+        return "";
+    } catch (const FileError& error) {
+        return error.what();
+    }
+}
+
+const char* nameOf(ShareMode share)
+{
+    return share == ShareMode::DenyAll ? "DenyAll" : "DenyWrite";
+}
+
+TEST(FileStreamReadAt, DeliversTheBytesThatAreThereAndLeavesTheRestOfTheBuffer)
+{
+    TempDir dir;
+    const Bytes content = test::patternBytes(1000);
+    test::writeBytes(dir.file("a.mul"), content);
+    const ReadFile file = ReadFile::open(dir.file("a.mul"), ShareMode::DenyAll);
+
+    struct Case {
+        const char* name;
+        std::uint64_t offset;
+        std::size_t request;
+        std::size_t expected;
+    };
+    const Case cases[] = {
+        {"whole file", 0, 1000, 1000},
+        {"inside", 10, 68, 68},
+        {"across the end", 990, 20, 10},
+        {"last byte", 999, 1, 1},
+        {"at the end", 1000, 20, 0},
+        {"past the end", 5000, 20, 0},
+        {"beyond any file offset", std::numeric_limits<std::uint64_t>::max() - 4, 20, 0},
+        {"nothing asked", 500, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes buffer(c.request, untouched);
+        ASSERT_EQ(file.readAt(c.offset, buffer), c.expected);
+        const auto from = content.begin() + static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(c.offset, 1000));
+        EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(c.expected), from));
+        EXPECT_TRUE(std::all_of(buffer.begin() + static_cast<std::ptrdiff_t>(c.expected), buffer.end(),
+                                [](std::uint8_t byte) { return byte == untouched; }));
+    }
+}
+
+TEST(FileStreamSize, IsTheLengthOfTheFile)
+{
+    for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{2048 * 548 + 1}}) {
+        SCOPED_TRACE(length);
+        TempDir dir;
+        test::writeBytes(dir.file("a.mul"), test::patternBytes(length));
+        EXPECT_EQ(ReadFile::open(dir.file("a.mul"), ShareMode::DenyWrite).size(), length);
+    }
+}
+
+TEST(FileStreamOpen, FailsWithThePathAsPassed)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "folder.mul");
+    test::writeBytes(dir.file("secret.mul"), test::patternBytes(10));
+    ::chmod(dir.file("secret.mul").c_str(), 0200);
+    test::giveToNobody(dir.path().string());
+    test::giveToNobody(dir.file("secret.mul"));
+
+    struct Case {
+        const char* name;
+        std::string path;
+        bool asNobody;
+    };
+    const Case cases[] = {
+        {"missing file", dir.file("missing.mul"), false},
+        {"missing file, path left as typed", dir.path().string() + "//sub/../missing.mul", false},
+        {"a folder", dir.file("folder.mul"), false},
+        {"no read permission", dir.file("secret.mul"), true},
+    };
+    for (const Case& c : cases) {
+        for (const ShareMode share : {ShareMode::DenyAll, ShareMode::DenyWrite}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + nameOf(share));
+            const auto attempt = [&] { return openError(c.path, share); };
+            const std::string message = c.asNobody ? test::runAsNobody(attempt).text : attempt();
+            EXPECT_EQ(message, "Cannot open file " + c.path);
+        }
+    }
+}
+
+TEST(FileStreamShare, HonoursLocksHeldByAnotherProgram)
+{
+    TempDir dir;
+    const std::string path = dir.file("a.mul");
+    test::writeBytes(path, test::patternBytes(10));
+
+    struct Case {
+        const char* name;
+        int foreignLock;
+        ShareMode share;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"reader, DenyWrite", LOCK_SH, ShareMode::DenyWrite, true},
+        {"reader, DenyAll", LOCK_SH, ShareMode::DenyAll, false},
+        {"writer, DenyWrite", LOCK_EX, ShareMode::DenyWrite, false},
+        {"writer, DenyAll", LOCK_EX, ShareMode::DenyAll, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            const test::ForeignLock lock(path, c.foreignLock);
+            ASSERT_TRUE(lock.held());
+            EXPECT_EQ(openError(path, c.share), c.opens ? "" : "Cannot open file " + path);
+        }
+        EXPECT_EQ(openError(path, c.share), "") << "the lock ended with the other program";
+    }
+}
+
+TEST(FileStreamShare, KeepsOtherProgramsOutWhileOpen)
+{
+    TempDir dir;
+    const std::string path = dir.file("a.mul");
+    test::writeBytes(path, test::patternBytes(10));
+
+    struct Case {
+        ShareMode share;
+        int foreignLock;
+        bool foreignGetsIt;
+    };
+    const Case cases[] = {
+        {ShareMode::DenyWrite, LOCK_SH, true},
+        {ShareMode::DenyWrite, LOCK_EX, false},
+        {ShareMode::DenyAll, LOCK_SH, false},
+        {ShareMode::DenyAll, LOCK_EX, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(nameOf(c.share)) + (c.foreignLock == LOCK_SH ? " against a reader" : " against a writer"));
+        const ReadFile file = ReadFile::open(path, c.share);
+        EXPECT_EQ(test::ForeignLock(path, c.foreignLock).held(), c.foreignGetsIt);
+    }
+}
+
+TEST(FileStreamShare, TwoOpensInOneProgramExcludeEachOther)
+{
+    TempDir dir;
+    const std::string path = dir.file("a.mul");
+    test::writeBytes(path, test::patternBytes(10));
+
+    struct Case {
+        ShareMode first;
+        ShareMode second;
+        bool secondOpens;
+    };
+    const Case cases[] = {
+        {ShareMode::DenyWrite, ShareMode::DenyWrite, true},
+        {ShareMode::DenyWrite, ShareMode::DenyAll, false},
+        {ShareMode::DenyAll, ShareMode::DenyWrite, false},
+        {ShareMode::DenyAll, ShareMode::DenyAll, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(nameOf(c.first)) + " then " + nameOf(c.second));
+        {
+            const ReadFile first = ReadFile::open(path, c.first);
+            EXPECT_EQ(openError(path, c.second), c.secondOpens ? "" : "Cannot open file " + path);
+        }
+        EXPECT_EQ(openError(path, c.second), "") << "closing the first released it";
+    }
+}
+
+TEST(FileStreamShare, MovingAnOpenFileMovesItsLock)
+{
+    TempDir dir;
+    const std::string first = dir.file("a.mul");
+    const std::string second = dir.file("b.mul");
+    test::writeBytes(first, test::patternBytes(10));
+    test::writeBytes(second, test::patternBytes(10));
+
+    std::optional<ReadFile> owner;
+    {
+        ReadFile opened = ReadFile::open(first, ShareMode::DenyAll);
+        owner.emplace(std::move(opened));
+    }
+    EXPECT_EQ(openError(first, ShareMode::DenyWrite), "Cannot open file " + first);
+    Bytes byte(1, untouched);
+    EXPECT_EQ(owner->readAt(9, byte), 1u);
+
+    *owner = ReadFile::open(second, ShareMode::DenyAll);
+    EXPECT_EQ(openError(first, ShareMode::DenyAll), "") << "the replaced file was closed";
+    EXPECT_EQ(openError(second, ShareMode::DenyAll), "Cannot open file " + second);
+
+    owner.reset();
+    EXPECT_EQ(openError(second, ShareMode::DenyAll), "");
+}
+
+} // namespace
+} // namespace cadrelle

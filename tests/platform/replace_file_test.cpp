@@ -1,0 +1,393 @@
+#include "platform/child_process.h"
+#include "platform/errors.h"
+#include "platform/file_ops_posix.h"
+#include "platform/file_stream.h"
+#include "platform/scoped_mount.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace cadrelle {
+namespace {
+
+namespace fs = std::filesystem;
+using detail::PosixFileOps;
+using detail::posixFileOps;
+using test::Bytes;
+using test::TempDir;
+
+const std::vector<std::string> onlyTheFile{"animdata.mul"};
+
+// "" when the save works, else the error's text.
+std::string saveError(const std::string& path, const Bytes& content)
+{
+    try {
+        replaceFile(path, content);
+        return "";
+    } catch (const FileError& error) {
+        return error.what();
+    }
+}
+
+mode_t permissionBits(const std::string& path)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0);
+    return info.st_mode & 07777;
+}
+
+TEST(ReplaceFile, LeavesExactlyTheNewContent)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::size_t> oldSize;
+        std::size_t newSize;
+    };
+    const Case cases[] = {
+        {"new file", std::nullopt, 300},
+        {"longer than before", 100, 2048 * 548},
+        {"shorter than before", 2048 * 548 + 7, 2048 * 548},
+        {"empty content", 100, 0},
+        {"over an empty file", 0, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("animdata.mul");
+        if (c.oldSize)
+            test::writeBytes(path, test::patternBytes(*c.oldSize, 1));
+        const Bytes content = test::patternBytes(c.newSize, 2);
+
+        ASSERT_EQ(saveError(path, content), "");
+        EXPECT_EQ(test::readBytes(path), content);
+        EXPECT_EQ(test::folderEntries(dir.path()), onlyTheFile);
+    }
+}
+
+TEST(ReplaceFile, KeepsThePermissionBitsOfTheFileItReplaces)
+{
+    for (const mode_t mode : {0600, 0640, 0755, 0604, 02750}) {
+        SCOPED_TRACE(mode);
+        TempDir dir;
+        const std::string path = dir.file("animdata.mul");
+        test::writeBytes(path, test::patternBytes(100, 1));
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+
+        ASSERT_EQ(saveError(path, test::patternBytes(50, 2)), "");
+        EXPECT_EQ(permissionBits(path), mode);
+    }
+}
+
+TEST(ReplaceFile, GivesANewFileTheBitsTheUmaskAllows)
+{
+    struct Case {
+        mode_t umask;
+        mode_t expected;
+    };
+    for (const Case c : {Case{022, 0644}, Case{077, 0600}, Case{002, 0664}}) {
+        SCOPED_TRACE(c.umask);
+        TempDir dir;
+        const std::string path = dir.file("animdata.mul");
+        const mode_t saved = ::umask(c.umask);
+        const std::string error = saveError(path, test::patternBytes(50, 2));
+        ::umask(saved);
+
+        ASSERT_EQ(error, "");
+        EXPECT_EQ(permissionBits(path), c.expected);
+    }
+}
+
+TEST(ReplaceFile, ThroughALinkReplacesTheFileItPointsTo)
+{
+    struct Case {
+        const char* name;
+        bool targetExists;
+        bool absolute;
+        bool chained;
+    };
+    const Case cases[] = {
+        {"relative link", true, false, false},
+        {"absolute link", true, true, false},
+        {"link to a link", true, false, true},
+        {"link to a file not there yet", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        fs::create_directory(dir.path() / "game");
+        const fs::path target = dir.path() / "game" / "animdata.mul";
+        if (c.targetExists)
+            test::writeBytes(target.string(), test::patternBytes(100, 1));
+        const fs::path linkText = c.absolute ? target : fs::path("game") / "animdata.mul";
+        fs::create_symlink(linkText, dir.path() / "first.mul");
+        const fs::path link = c.chained ? dir.path() / "second.mul" : dir.path() / "first.mul";
+        if (c.chained)
+            fs::create_symlink("first.mul", link);
+        const Bytes content = test::patternBytes(70, 2);
+
+        ASSERT_EQ(saveError(link.string(), content), "");
+        EXPECT_EQ(test::readBytes(target.string()), content);
+        EXPECT_TRUE(fs::is_symlink(dir.path() / "first.mul"));
+        EXPECT_EQ(fs::read_symlink(dir.path() / "first.mul"), linkText);
+        EXPECT_EQ(test::folderEntries(dir.path() / "game"), onlyTheFile);
+    }
+}
+
+TEST(ReplaceFile, CannotCreateWhereThereIsNoFolderForTheFile)
+{
+    TempDir dir;
+    fs::create_directory(dir.path() / "animdata.mul");
+    test::writeBytes(dir.file("plain"), test::patternBytes(10));
+    const std::vector<std::string> before = test::folderEntries(dir.path());
+
+    for (const std::string& path : {dir.file("missing/animdata.mul"), dir.file("animdata.mul"),
+                                    dir.file("plain/animdata.mul")}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(saveError(path, test::patternBytes(10, 2)), "Cannot create file " + path);
+        EXPECT_EQ(test::folderEntries(dir.path()), before);
+        EXPECT_TRUE(fs::is_empty(dir.path() / "animdata.mul"));
+    }
+}
+
+TEST(ReplaceFile, CannotCreateWhileAnotherProgramHoldsTheFile)
+{
+    for (const int foreignLock : {LOCK_SH, LOCK_EX}) {
+        SCOPED_TRACE(foreignLock == LOCK_SH ? "held by a reader" : "held by a writer");
+        TempDir dir;
+        const std::string path = dir.file("animdata.mul");
+        const Bytes old = test::patternBytes(100, 1);
+        test::writeBytes(path, old);
+        {
+            const test::ForeignLock lock(path, foreignLock);
+            ASSERT_TRUE(lock.held());
+            EXPECT_EQ(saveError(path, test::patternBytes(50, 2)), "Cannot create file " + path);
+            EXPECT_EQ(test::readBytes(path), old);
+            EXPECT_EQ(test::folderEntries(dir.path()), onlyTheFile);
+        }
+        EXPECT_EQ(saveError(path, test::patternBytes(50, 2)), "") << "the lock ended with the other program";
+    }
+}
+
+TEST(ReplaceFile, CannotCreateWhileThisProgramReadsTheFile)
+{
+    for (const ShareMode share : {ShareMode::DenyWrite, ShareMode::DenyAll}) {
+        TempDir dir;
+        const std::string path = dir.file("animdata.mul");
+        const Bytes old = test::patternBytes(100, 1);
+        test::writeBytes(path, old);
+        const ReadFile reader = ReadFile::open(path, share);
+
+        EXPECT_EQ(saveError(path, test::patternBytes(50, 2)), "Cannot create file " + path);
+        EXPECT_EQ(test::readBytes(path), old);
+    }
+}
+
+TEST(ReplaceFile, HoldsTheFileAgainstOtherProgramsWhileSaving)
+{
+    TempDir dir;
+    const std::string path = dir.file("animdata.mul");
+    test::writeBytes(path, test::patternBytes(100, 1));
+    static std::string lockedPath;
+    static bool othersKeptOut = false;
+    lockedPath = path;
+    const PosixFileOps real = posixFileOps();
+    posixFileOps().fsync = [](int fd) {
+        othersKeptOut = !test::ForeignLock(lockedPath, LOCK_SH).held();
+        return ::fsync(fd);
+    };
+    const std::string error = saveError(path, test::patternBytes(50, 2));
+    posixFileOps() = real;
+
+    ASSERT_EQ(error, "");
+    EXPECT_TRUE(othersKeptOut);
+}
+
+// Permission bits stop root from nothing, so these run as nobody.
+TEST(ReplaceFile, AsAnUnprivilegedUserFollowsThePermissionBits)
+{
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        std::optional<mode_t> fileMode; // none: no file before the save
+        std::size_t newSize;
+        bool saves;
+    };
+    const Case cases[] = {
+        {"writable file and folder", 0755, 0644, 300, true},
+        {"read-only file", 0755, 0444, 300, false},
+        {"closed folder, shorter content in place", 0555, 0644, 300, true},
+        {"closed folder, longer content in place", 0555, 0644, 900, true},
+        {"closed folder, no file yet", 0555, std::nullopt, 300, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("animdata.mul");
+        const Bytes old = test::patternBytes(600, 1);
+        const Bytes content = test::patternBytes(c.newSize, 2);
+        if (c.fileMode) {
+            test::writeBytes(path, old);
+            test::giveToNobody(path);
+            ASSERT_EQ(::chmod(path.c_str(), *c.fileMode), 0);
+        }
+        test::giveToNobody(dir.path().string());
+        ASSERT_EQ(::chmod(dir.path().c_str(), c.folderMode), 0);
+
+        const test::ChildOutcome outcome = test::runAsNobody([&] { return saveError(path, content); });
+        ASSERT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.text, c.saves ? "" : "Cannot create file " + path);
+        if (c.fileMode) {
+            EXPECT_EQ(test::readBytes(path), c.saves ? content : old);
+        }
+        EXPECT_EQ(test::folderEntries(dir.path()),
+                  c.fileMode ? onlyTheFile : std::vector<std::string>{});
+    }
+}
+
+TEST(ReplaceFile, OnAFullDiskKeepsTheOldFileAndLeavesNoTemporaryFile)
+{
+    TempDir dir;
+    const std::string folder = dir.file("small");
+    fs::create_directory(folder);
+    test::ScopedMount disk(folder, 64 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here (" << disk.refusal() << "); needs root";
+
+    struct Case {
+        const char* name;
+        std::optional<std::size_t> oldSize;
+    };
+    for (const Case c : {Case{"existing file", 16 * 1024}, Case{"new file", std::nullopt}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder + "/animdata.mul";
+        const Bytes old = test::patternBytes(c.oldSize.value_or(0), 1);
+        if (c.oldSize)
+            test::writeBytes(path, old);
+
+        EXPECT_EQ(saveError(path, test::patternBytes(128 * 1024, 2)),
+                  "Cannot write file " + path + ": No space left on device");
+        if (c.oldSize) {
+            EXPECT_EQ(test::readBytes(path), old);
+        }
+        EXPECT_EQ(test::folderEntries(folder), c.oldSize ? onlyTheFile : std::vector<std::string>{});
+        fs::remove(path);
+    }
+}
+
+TEST(ReplaceFile, OnAReadOnlyFilesystemCannotCreate)
+{
+    TempDir dir;
+    const std::string folder = dir.file("disk");
+    fs::create_directory(folder);
+    test::ScopedMount disk(folder, 64 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here (" << disk.refusal() << "); needs root";
+    const std::string path = folder + "/animdata.mul";
+    const Bytes old = test::patternBytes(1000, 1);
+    test::writeBytes(path, old);
+    disk.remountReadOnly();
+
+    EXPECT_EQ(saveError(path, test::patternBytes(500, 2)), "Cannot create file " + path);
+    EXPECT_EQ(test::readBytes(path), old);
+}
+
+ssize_t writeSomeThenRunOutOfSpace(int fd, const void* data, size_t count, off_t offset)
+{
+    if (offset > 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return ::pwrite(fd, data, std::min<size_t>(count, 100), offset);
+}
+
+int failToSync(int)
+{
+    errno = EIO;
+    return -1;
+}
+
+int failToRename(const char*, const char*)
+{
+    errno = EBUSY;
+    return -1;
+}
+
+TEST(ReplaceFile, AFailureAfterTheCheckKeepsTheOldFile)
+{
+    const PosixFileOps real = posixFileOps();
+    struct Case {
+        const char* name;
+        PosixFileOps ops;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"write fails midway", {writeSomeThenRunOutOfSpace, real.fsync, real.rename}, "No space left on device"},
+        {"sync fails", {real.pwrite, failToSync, real.rename}, "Input/output error"},
+        {"rename fails", {real.pwrite, real.fsync, failToRename}, "Device or resource busy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("animdata.mul");
+        const Bytes old = test::patternBytes(1000, 1);
+        test::writeBytes(path, old);
+
+        posixFileOps() = c.ops;
+        const std::string error = saveError(path, test::patternBytes(800, 2));
+        posixFileOps() = real;
+
+        EXPECT_EQ(error, "Cannot write file " + path + ": " + c.reason);
+        EXPECT_EQ(test::readBytes(path), old);
+        EXPECT_EQ(test::folderEntries(dir.path()), onlyTheFile);
+    }
+}
+
+ssize_t writeInDribbles(int fd, const void* data, size_t count, off_t offset)
+{
+    static bool interrupt = false;
+    interrupt = !interrupt;
+    if (interrupt) {
+        errno = EINTR;
+        return -1;
+    }
+    return ::pwrite(fd, data, std::min<size_t>(count, 7), offset);
+}
+
+int syncAfterAnInterruption(int fd)
+{
+    static bool interrupt = false;
+    interrupt = !interrupt;
+    if (interrupt) {
+        errno = EINTR;
+        return -1;
+    }
+    return ::fsync(fd);
+}
+
+TEST(ReplaceFile, CarriesOnThroughShortAndInterruptedWrites)
+{
+    TempDir dir;
+    const std::string path = dir.file("animdata.mul");
+    test::writeBytes(path, test::patternBytes(1000, 1));
+    const Bytes content = test::patternBytes(2048 * 548, 2);
+
+    const PosixFileOps real = posixFileOps();
+    posixFileOps() = {writeInDribbles, syncAfterAnInterruption, real.rename};
+    const std::string error = saveError(path, content);
+    posixFileOps() = real;
+
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(test::readBytes(path), content);
+}
+
+} // namespace
+} // namespace cadrelle
