@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace cadrelle {
+
+// Windows' key code for Enter, which handlers compare against.
+inline constexpr int EnterKeyCode = 13;
+
+// The key code a handler gets for a Qt key: both Enter keys give EnterKeyCode;
+// other keys keep Qt's code, which is Windows' one for letters and digits.
+int keyCodeOf(int qtKey);
+
+// Raises keyDown for every key pressed in an enabled widget and lets the
+// widget handle the key afterwards as usual.
+class KeyDownFilter : public QObject {
+    Q_OBJECT
+public:
+    explicit KeyDownFilter(QWidget* widget);
+
+signals:
+    void keyDown(int keyCode, Qt::KeyboardModifiers modifiers);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* widget_;
+};
+
+} // namespace cadrelle

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QWidget>
+
+#include "data/anim_data_file.h"
+#include "data/anim_table.h"
+#include "data/item_name_reader.h"
+#include "platform/game_folder_record.h"
+#include "window/user_dialogs.h"
+
+class QAbstractItemView;
+class QLineEdit;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace cadrelle {
+
+class EntryListModel;
+
+// The path of the game's executable as the game recorded it; throws when the
+// record is there but cannot be read.
+using GameExePathSource = std::function<std::string()>;
+
+// The editor's one window: its controls come from tform1.ui, its handlers
+// edit the one animation table. Every handler runs under runGuarded, so no
+// error reaches Qt's event loop; the modal parts go through UserDialogs.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    TForm1(AnimTable& table, UserDialogs& dialogs, GameExePathSource gameExePath = readGameExePath,
+           QWidget* parent = nullptr);
+    ~TForm1() override;
+
+private:
+    void FormCreate();
+    void AnimDataFileClick();
+    void Edit1Click();
+    void LoadClick();
+    void SaveClick();
+    void ItemsClick();
+    void FramesClick();
+    void Button1Click();
+    void Button2Click();
+    void JumpClick();
+    void JumpIDKeyDown(int key, Qt::KeyboardModifiers shift);
+    void UpdateFrames();
+    void ReadItemNames();
+
+    void setUpWindow();
+    void setUpLists();
+    void connectEvents();
+    void whenUserSelects(QAbstractItemView* list, void (TForm1::*handler)());
+    void dispatch(const std::function<void()>& handler);
+
+    AnimEntry* selectedEntry();
+    std::optional<int> selectedFrame() const;
+    void selectEntryLine(int line);
+    std::string animDataPath() const;
+
+    std::unique_ptr<Ui::TForm1> ui_;
+    AnimTable& table_;
+    UserDialogs& dialogs_;
+    GameExePathSource gameExePath_;
+    EntryListModel* entryLines_;
+    AnimDataFile animDataFile_;
+    ItemNameReader itemNameReader_;
+    // Set while the program itself changes a list's selection, which must
+    // raise no line-selected event.
+    bool programSelects_ = false;
+
+    OpenFileDialog diag1;
+    OpenFileDialog diag2;
+    bool AnimDataChosen = false;
+    bool TileDataChosen = false;
+};
+
+} // namespace cadrelle

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include <QString>
+#include <QStringList>
+
+namespace cadrelle {
+
+// What the window keeps of one of its open-file dialogs between showings.
+struct OpenFileDialog {
+    QStringList nameFilters; // Qt name filters; the first is selected on opening
+    std::string initialDir;  // as the game records it, Windows style; empty: the current folder
+    QString fileName;        // full path of the last confirmed choice
+};
+
+// The modal parts the window's handlers use, apart so that tests can script them.
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+
+    // Shows the dialog; on confirmation stores the chosen path in dialog.fileName.
+    virtual bool execute(OpenFileDialog& dialog) = 0;
+    // The program's own messages; returns once the user has closed the box.
+    virtual void showNotice(const QString& text) = 0;
+    // An error that a handler let through; text is shown as given.
+    virtual void showError(const QString& text) = 0;
+};
+
+} // namespace cadrelle

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QFont>
+
+namespace cadrelle {
+
+// The window's font: MS Sans Serif where it is installed, else the desktop's
+// sans-serif font, always 11 pixels high.
+QFont windowFont();
+
+} // namespace cadrelle
