@@ -1,0 +1,220 @@
+#include "platform/file_stream.h"
+
+#include "platform/errors.h"
+#include "platform/unique_handle_win.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace cadrelle {
+
+namespace {
+
+using detail::UniqueHandle;
+
+constexpr int tempNameAttempts = 100;
+constexpr DWORD largestTransfer = 1u << 30;
+constexpr DWORD keptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+std::string systemReason(DWORD error)
+{
+    char* text = nullptr;
+    const DWORD length = ::FormatMessageA(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+        reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string reason = length > 0 ? std::string(text, length) : "system error " + std::to_string(error);
+    ::LocalFree(text);
+    // System texts end in a full stop and a line break.
+    while (!reason.empty() && std::string_view(" .\r\n").find(reason.back()) != std::string_view::npos)
+        reason.pop_back();
+    return reason;
+}
+
+[[noreturn]] void throwCannotCreate(const std::string& shownPath)
+{
+    throw FileError("Cannot create file " + shownPath);
+}
+
+[[noreturn]] void throwCannotWrite(const std::string& shownPath, DWORD error)
+{
+    throw FileError("Cannot write file " + shownPath + ": " + systemReason(error));
+}
+
+// Where the folder part of a path ends: after its last separator or drive colon.
+std::size_t nameStart(const std::string& path)
+{
+    const std::size_t cut = path.find_last_of("\\/:");
+    return cut == std::string::npos ? 0 : cut + 1;
+}
+
+bool isFolder(const std::string& folderPart)
+{
+    const DWORD attributes = ::GetFileAttributesA(folderPart.empty() ? "." : folderPart.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// The path of an open file with every link resolved; empty when unknown.
+std::string finalPathOf(HANDLE file)
+{
+    constexpr DWORD flags = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
+    const DWORD needed = ::GetFinalPathNameByHandleA(file, nullptr, 0, flags);
+    if (needed == 0)
+        return "";
+    std::string path(needed, '\0');
+    const DWORD length = ::GetFinalPathNameByHandleA(file, path.data(), needed, flags);
+    if (length == 0 || length >= needed)
+        return "";
+    path.resize(length);
+    // The ANSI calls below take plain paths, not the \\?\ forms.
+    if (path.starts_with("\\\\?\\UNC\\"))
+        return "\\\\" + path.substr(8);
+    if (path.starts_with("\\\\?\\"))
+        return path.substr(4);
+    return path;
+}
+
+// The file to replace, held open without sharing from the check to the move.
+struct Target {
+    std::string path;
+    UniqueHandle lock; // not valid when the file does not exist yet
+    DWORD attributes = FILE_ATTRIBUTE_NORMAL;
+};
+
+Target checkTarget(const std::string& shownPath)
+{
+    // OPEN_EXISTING: the check must neither create nor empty anything.
+    UniqueHandle lock(::CreateFileA(shownPath.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!lock.valid()) {
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND || !isFolder(shownPath.substr(0, nameStart(shownPath))))
+            throwCannotCreate(shownPath);
+        return Target{shownPath, UniqueHandle(), FILE_ATTRIBUTE_NORMAL};
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    const DWORD kept = ::GetFileInformationByHandle(lock.get(), &info) ? info.dwFileAttributes & keptAttributes : 0;
+    std::string resolved = finalPathOf(lock.get());
+    return Target{resolved.empty() ? shownPath : resolved, std::move(lock), kept ? kept : FILE_ATTRIBUTE_NORMAL};
+}
+
+// A new file beside the target, deleted again unless it was moved into place.
+class TempFile {
+public:
+    TempFile(const std::string& target, DWORD attributes)
+    {
+        const std::size_t cut = nameStart(target);
+        const std::string stem = target.substr(0, cut) + "." + target.substr(cut) + "."
+                                 + std::to_string(::GetCurrentProcessId()) + ".";
+        for (int attempt = 0; attempt < tempNameAttempts; ++attempt) {
+            path_ = stem + std::to_string(attempt);
+            handle_ = UniqueHandle(
+                ::CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr));
+            if (handle_.valid())
+                return;
+            error_ = ::GetLastError();
+            if (error_ != ERROR_FILE_EXISTS)
+                break;
+        }
+        path_.clear();
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    ~TempFile()
+    {
+        handle_.close();
+        if (!path_.empty())
+            ::DeleteFileA(path_.c_str());
+    }
+
+    DWORD creationError() const { return path_.empty() ? error_ : 0; }
+    HANDLE handle() const { return handle_.get(); }
+    const std::string& path() const { return path_; }
+    void close() { handle_.close(); }
+    void movedIntoPlace() { path_.clear(); }
+
+private:
+    std::string path_;
+    UniqueHandle handle_;
+    DWORD error_ = 0;
+};
+
+// Gives 0 or the system's error code.
+DWORD writeAll(HANDLE file, std::span<const std::uint8_t> content)
+{
+    std::size_t done = 0;
+    while (done < content.size()) {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(done);
+        at.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(done) >> 32);
+        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(content.size() - done, largestTransfer));
+        DWORD written = 0;
+        if (!::WriteFile(file, content.data() + done, wanted, &written, &at))
+            return ::GetLastError();
+        if (written == 0)
+            return ERROR_WRITE_FAULT; // no progress and no reason: do not spin
+        done += written;
+    }
+    return 0;
+}
+
+DWORD flush(HANDLE file)
+{
+    return ::FlushFileBuffers(file) ? 0 : ::GetLastError();
+}
+
+DWORD cutTo(HANDLE file, std::size_t length)
+{
+    LARGE_INTEGER end{};
+    end.QuadPart = static_cast<LONGLONG>(length);
+    if (!::SetFilePointerEx(file, end, nullptr, FILE_BEGIN) || !::SetEndOfFile(file))
+        return ::GetLastError();
+    return 0;
+}
+
+// Overwrites before it cuts, so a file that already has the full size needs
+// no new disk space.
+void writeInPlace(HANDLE file, std::span<const std::uint8_t> content, const std::string& shownPath)
+{
+    DWORD error = writeAll(file, content);
+    if (!error)
+        error = flush(file);
+    if (!error)
+        error = cutTo(file, content.size());
+    if (!error)
+        error = flush(file);
+    if (error)
+        throwCannotWrite(shownPath, error);
+}
+
+} // namespace
+
+void replaceFile(const std::string& path, std::span<const std::uint8_t> content)
+{
+    Target target = checkTarget(path);
+    TempFile temp(target.path, target.attributes);
+    if (const DWORD error = temp.creationError()) {
+        if (error != ERROR_ACCESS_DENIED)
+            throwCannotWrite(path, error);
+        if (!target.lock.valid())
+            throwCannotCreate(path);
+        writeInPlace(target.lock.get(), content, path);
+        return;
+    }
+    DWORD error = writeAll(temp.handle(), content);
+    if (!error)
+        error = flush(temp.handle());
+    if (error)
+        throwCannotWrite(path, error);
+    temp.close();
+    // Windows moves nothing over an open file. A plain move rather than
+    // ReplaceFile, which can fail half way and leave only the new file's copy.
+    target.lock.close();
+    if (!::MoveFileExA(temp.path().c_str(), target.path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        throwCannotWrite(path, ::GetLastError());
+    temp.movedIntoPlace();
+}
+
+} // namespace cadrelle
