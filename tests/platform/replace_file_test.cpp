@@ -180,6 +180,7 @@ TEST(ReplaceFile, CannotCreateWhileAnotherProgramHoldsTheFile)
 TEST(ReplaceFile, CannotCreateWhileThisProgramReadsTheFile)
 {
     for (const ShareMode share : {ShareMode::DenyWrite, ShareMode::DenyAll}) {
+        SCOPED_TRACE(share == ShareMode::DenyAll ? "DenyAll" : "DenyWrite");
         TempDir dir;
         const std::string path = dir.file("animdata.mul");
         const Bytes old = test::patternBytes(100, 1);
