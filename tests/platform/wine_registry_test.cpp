@@ -38,7 +38,20 @@ struct Row {
     std::string expected;
 };
 
-void PrintTo(const Row& row, std::ostream* out) { *out << row.input; }
+// Quoted, with bytes outside printable ASCII as \xHH: CMake makes test names
+// of this text, and a name must neither end in a backslash nor hold raw bytes.
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << '"';
+    for (const char c : row.input) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F)
+            *out << c;
+        else
+            *out << "\\x" << "0123456789ABCDEF"[byte >> 4] << "0123456789ABCDEF"[byte & 0xF];
+    }
+    *out << '"';
+}
 
 class WineRegistryValueTypes : public testing::TestWithParam<Row> {};
 
