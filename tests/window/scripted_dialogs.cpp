@@ -1,0 +1,22 @@
+#include "scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace cadrelle::test {
+
+bool ScriptedDialogs::execute(OpenFileDialog& dialog)
+{
+    opened.push_back(dialog);
+    if (choices_.empty()) {
+        ADD_FAILURE() << "a file dialog opened that the test did not script";
+        return false;
+    }
+    const std::optional<QString> choice = choices_.front();
+    choices_.pop_front();
+    if (!choice)
+        return false;
+    dialog.fileName = *choice;
+    return true;
+}
+
+} // namespace cadrelle::test

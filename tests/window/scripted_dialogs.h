@@ -1,0 +1,30 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "window/user_dialogs.h"
+
+namespace cadrelle::test {
+
+// Dialogs that a test scripts: each file dialog takes the next queued choice,
+// and every box text is recorded instead of shown.
+class ScriptedDialogs final : public UserDialogs {
+public:
+    void chooseNext(const QString& path) { choices_.emplace_back(path); }
+    void cancelNext() { choices_.emplace_back(std::nullopt); }
+
+    bool execute(OpenFileDialog& dialog) override;
+    void showNotice(const QString& text) override { notices.push_back(text); }
+    void showError(const QString& text) override { errors.push_back(text); }
+
+    std::vector<OpenFileDialog> opened; // each dialog as it was when shown
+    std::vector<QString> notices;
+    std::vector<QString> errors;
+
+private:
+    std::deque<std::optional<QString>> choices_;
+};
+
+} // namespace cadrelle::test

@@ -1,0 +1,94 @@
+#include "window_fixture.h"
+
+#include <QTest>
+
+namespace cadrelle::test {
+namespace {
+
+void clickLine(QAbstractItemView* list, int line)
+{
+    const QModelIndex index = list->model()->index(line, 0);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+}
+
+} // namespace
+
+WindowTest::WindowTest()
+    : window(std::make_unique<TForm1>(table, dialogs, [] { return std::string(); }))
+{
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void WindowTest::click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void WindowTest::type(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+void WindowTest::chooseAnimData(const std::string& path)
+{
+    dialogs.chooseNext(QString::fromStdString(path));
+    click(field("AnimDataFile"));
+}
+
+void WindowTest::chooseTileData(const std::string& path)
+{
+    dialogs.chooseNext(QString::fromStdString(path));
+    click(field("Edit1"));
+}
+
+void WindowTest::loadFiles(const Bytes& animData, const Bytes* tileData)
+{
+    writeBytes(animDataPath, animData);
+    chooseAnimData(animDataPath);
+    if (tileData != nullptr) {
+        writeBytes(tileDataPath, *tileData);
+        chooseTileData(tileDataPath);
+    }
+    click(button("Load"));
+}
+
+void WindowTest::selectEntry(int entry)
+{
+    clickLine(items(), entry);
+}
+
+void WindowTest::selectFrame(int line)
+{
+    clickLine(frames(), line);
+}
+
+int WindowTest::selectedEntryLine() const
+{
+    const QModelIndexList selected = items()->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+QString WindowTest::entryLine(int line) const
+{
+    return items()->model()->index(line, 0).data().toString();
+}
+
+QStringList WindowTest::frameLines() const
+{
+    QStringList lines;
+    for (int line = 0; line < frames()->count(); ++line)
+        lines.append(frames()->item(line)->text());
+    return lines;
+}
+
+QColor WindowTest::background(const char* name) const
+{
+    return control<QWidget>(name)->palette().color(QPalette::Base);
+}
+
+} // namespace cadrelle::test

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "fixture_files.h"
+#include "qstring_printer.h"
+#include "scripted_dialogs.h"
+#include "support/temp_dir.h"
+#include "window/tform1.h"
+
+namespace cadrelle::test {
+
+// A shown main window over scripted dialogs and a table of the test's own,
+// with no game folder recorded. Everything the helpers do, they do as the
+// user would: by mouse and keyboard.
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest();
+
+    template <typename Control>
+    Control* control(const char* name) const
+    {
+        auto* found = window->findChild<Control*>(QString::fromLatin1(name));
+        if (found == nullptr)
+            throw std::runtime_error(std::string("no control ") + name);
+        return found;
+    }
+    QLineEdit* field(const char* name) const { return control<QLineEdit>(name); }
+    QPushButton* button(const char* name) const { return control<QPushButton>(name); }
+    QListView* items() const { return control<QListView>("Items"); }
+    QListWidget* frames() const { return control<QListWidget>("Frames"); }
+
+    void click(QWidget* widget);
+    void type(QLineEdit* field, const QString& text);
+    void chooseAnimData(const std::string& path);
+    void chooseTileData(const std::string& path);
+    // Writes the files, picks them (tiledata.mul only when given) and loads.
+    void loadFiles(const Bytes& animData, const Bytes* tileData = nullptr);
+    void selectEntry(int entry);
+    void selectFrame(int line);
+
+    int selectedEntryLine() const;
+    QString entryLine(int line) const;
+    QStringList frameLines() const;
+    QColor background(const char* name) const;
+
+    TempDir dir;
+    const std::string animDataPath = dir.file("animdata.mul");
+    const std::string tileDataPath = dir.file("tiledata.mul");
+    AnimTable table;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TForm1> window;
+};
+
+} // namespace cadrelle::test
