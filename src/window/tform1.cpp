@@ -1,5 +1,7 @@
 #include "window/tform1.h"
 
+#include <initializer_list>
+
 #include <QItemSelectionModel>
 
 #include "ui_tform1.h"
@@ -60,7 +62,7 @@ void TForm1::setUpWindow()
 void TForm1::setUpLists()
 {
     ui_->Items->setModel(entryLines_);
-    for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(ui_->Items), static_cast<QAbstractItemView*>(ui_->Frames)}) {
+    for (QAbstractItemView* list : std::initializer_list<QAbstractItemView*>{ui_->Items, ui_->Frames}) {
         list->setItemDelegate(new FixedRowHeightDelegate(ListRowHeight, list));
         showButtonFace(list);
     }

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QTest>
 
 #include "window_fixture.h"
@@ -64,6 +65,19 @@ TEST_F(EntryView, ArrowKeysSelectEntriesToo)
     EXPECT_EQ(field("FrameInterval")->text(), "22");
     QTest::keyClick(items(), Qt::Key_Up);
     EXPECT_EQ(field("FrameInterval")->text(), "11");
+}
+
+TEST_F(EntryView, KeyboardAloneSelectsTheFirstEntryAndFrame)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    loadFiles(animDataBytes({{0, animEntry(2, 5, {-7, 8})}}));
+    items()->setFocus();
+    QTest::keyClick(items(), Qt::Key_Space);
+    EXPECT_EQ(field("FrameInterval")->text(), "5");
+    QTest::keyClick(items(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), frames());
+    QTest::keyClick(frames(), Qt::Key_Space);
+    EXPECT_EQ(field("FrameOffset")->text(), "-7");
 }
 
 TEST_F(EntryView, SelectingAFrameShowsItsValue)
