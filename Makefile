@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Warnings are errors in CI, where CI=true is set.
 WERROR := $(if $(filter true,$(CI)),ON,OFF)
 
-.PHONY: deps configure build test run clean
+.PHONY: deps configure build test run bench clean
 
 deps:
 	scripts/install-deps
@@ -16,6 +16,16 @@ build: configure
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# Starts the editor in a folder of sample files, so its dialogs open on them
+# when no game folder is found. Samples are written once and then kept.
+SAMPLES := $(BUILD_DIR)/samples
+run: build
+	test -f $(SAMPLES)/animdata.mul || $(BUILD_DIR)/make_samples $(SAMPLES)
+	cd $(SAMPLES) && ../cadrelle
+
+bench: build
+	$(BUILD_DIR)/bench/data_bench
 
 clean:
 	rm -rf $(BUILD_DIR)

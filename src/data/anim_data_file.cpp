@@ -16,16 +16,6 @@ std::size_t entryOffset(int entry)
            static_cast<std::size_t>(slotOfEntry(entry)) * EntryBytes;
 }
 
-// Copies what a read of size bytes at offset would deliver from a file whose
-// first fileLength bytes are in buffer: only the bytes that are there.
-void copyPresent(const std::vector<std::uint8_t>& buffer, std::size_t fileLength, std::size_t offset,
-                 void* target, std::size_t size)
-{
-    if (offset >= fileLength)
-        return;
-    std::memcpy(target, buffer.data() + offset, std::min(size, fileLength - offset));
-}
-
 void readTail(const ReadFile& file, std::vector<std::uint8_t>& tail)
 {
     const std::uint64_t size = file.size();
@@ -44,17 +34,18 @@ void AnimDataFile::read(const std::string& path, AnimTable& table, const EntrySt
     const ReadFile file = ReadFile::open(path, ShareMode::DenyAll);
     table.ensureEntries();
 
-    buffer_.resize(AnimDataFileSize);
-    const std::size_t length = file.readAt(0, buffer_);
+    // Straight from the file into the table: a short file fills the pieces as
+    // far as it reaches, and the rest keeps what it held.
+    pieces_.clear();
     for (int block = 0; block < BlockCount; ++block) {
-        copyPresent(buffer_, length, block * BlockBytes, table.header(block).data(), HeaderBytes);
-        for (int slot = 0; slot < EntriesPerBlock; ++slot) {
-            const int entry = block * EntriesPerBlock + slot;
-            copyPresent(buffer_, length, entryOffset(entry), &table.entry(entry), EntryBytes);
-            if (entryStored)
-                entryStored(entry);
-        }
+        pieces_.emplace_back(table.header(block));
+        const int first = block * EntriesPerBlock;
+        pieces_.emplace_back(reinterpret_cast<std::uint8_t*>(&table.entry(first)), EntriesPerBlock * EntryBytes);
     }
+    file.readScatteredAt(0, pieces_);
+    if (entryStored)
+        for (int entry = 0; entry < EntryCount; ++entry)
+            entryStored(entry);
     readTail(file, table.tail());
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ inline constexpr std::size_t AnimDataFileSize = BlockCount * BlockBytes;
 using EntryStored = std::function<void(int entry)>;
 
 // Reads animdata.mul into the table and writes the table back. Keeps its
-// buffer between calls, so repeated loads and saves allocate nothing new.
+// buffers between calls, so repeated loads and saves allocate nothing new.
 class AnimDataFile {
 public:
     // Throws FileError "Cannot open file <path>"; the table is untouched then.
@@ -30,6 +31,7 @@ public:
     void write(const std::string& path, const AnimTable& table);
 
 private:
+    std::vector<std::span<std::uint8_t>> pieces_;
     std::vector<std::uint8_t> buffer_;
 };
 

@@ -39,8 +39,13 @@ private:
         const std::uint64_t areaEnd = layout_.itemAreaOffset + area_.size();
         if (position_ >= areaEnd)
             return 0;
-        const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(NameSize, areaEnd - position_));
-        std::memcpy(slot.data(), area_.data() + (position_ - layout_.itemAreaOffset), count);
+        const std::uint8_t* name = area_.data() + (position_ - layout_.itemAreaOffset);
+        if (areaEnd - position_ >= NameSize) { // the usual case, as a fixed-size copy
+            std::memcpy(slot.data(), name, NameSize);
+            return NameSize;
+        }
+        const auto count = static_cast<std::size_t>(areaEnd - position_);
+        std::memcpy(slot.data(), name, count);
         return count;
     }
 

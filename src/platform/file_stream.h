@@ -30,6 +30,9 @@ public:
     // Reads up to buffer.size() bytes at offset. Gives the count read: fewer at
     // the end of the file, 0 past it or on a failing read. Never throws.
     std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const;
+    // Reads the file from offset on into the pieces, one after the other, as
+    // far as the file reaches; gives the count read. Never throws.
+    std::size_t readScatteredAt(std::uint64_t offset, std::span<const std::span<std::uint8_t>> pieces) const;
 
 private:
     explicit ReadFile(std::intptr_t handle) : handle_(handle) {}
