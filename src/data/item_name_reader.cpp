@@ -57,13 +57,25 @@ private:
     std::uint64_t position_;
 };
 
+bool endsAfterAWholeBlock(const TileDataLayout& layout, std::uint64_t fileSize)
+{
+    return fileSize > layout.itemAreaOffset && (fileSize - layout.itemAreaOffset) % layout.blockBytes() == 0;
+}
+
 } // namespace
+
+const TileDataLayout& tileDataLayoutForSize(std::uint64_t fileSize)
+{
+    if (endsAfterAWholeBlock(NewerTileData, fileSize) && !endsAfterAWholeBlock(ClassicTileData, fileSize))
+        return NewerTileData;
+    return ClassicTileData;
+}
 
 void ItemNameReader::read(const std::string& path, ItemNameTable& names)
 {
     const ReadFile file = ReadFile::open(path, ShareMode::DenyWrite);
-    const TileDataLayout& layout = ClassicTileData;
     const std::uint64_t size = file.size();
+    const TileDataLayout& layout = tileDataLayoutForSize(size);
     const std::uint64_t areaBytes = layout.blockBytes() * (NameSlotCount / layout.recordsPerBlock);
     const std::uint64_t wanted =
         size > layout.itemAreaOffset ? std::min(size - layout.itemAreaOffset, areaBytes) : 0;

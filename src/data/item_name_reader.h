@@ -20,6 +20,12 @@ struct TileDataLayout {
 };
 
 inline constexpr TileDataLayout ClassicTileData{428032, 4, 37, 17, 32};
+// Newer clients widen the flag fields to 8 bytes.
+inline constexpr TileDataLayout NewerTileData{493568, 4, 41, 21, 32};
+
+// The newer layout only for a file that ends exactly after one of its item
+// blocks and could not be a classic file; every other file is classic.
+const TileDataLayout& tileDataLayoutForSize(std::uint64_t fileSize);
 
 // Reads the item names of tiledata.mul into the name slots. Keeps its buffer
 // between calls. Slots that no name bytes reach keep what they held.

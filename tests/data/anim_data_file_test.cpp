@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <ostream>
 #include <memory>
 #include <vector>
 
@@ -84,6 +85,8 @@ struct LengthCase {
     const char* what;
     std::size_t length;
 };
+
+void PrintTo(const LengthCase& c, std::ostream* out) { *out << c.what; }
 
 class AnimDataFileLength : public AnimDataFileTest, public ::testing::WithParamInterface<LengthCase> {};
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <ostream>
+#include <memory>
+#include <utility>
 
 #include "data/item_name_reader.h"
 #include "platform/errors.h"
@@ -26,6 +29,15 @@ std::size_t nameOffset(int item)
     return LeadingRegion + ItemBlock * (item / 32) + 4 + 37 * (item % 32) + 17;
 }
 
+// Newer clients: 8-byte flags make land records 30 and item records 41 bytes.
+constexpr std::size_t NewerLeadingRegion = 512 * (4 + 32 * 30);
+constexpr std::size_t NewerItemBlock = 4 + 32 * 41;
+
+std::size_t newerNameOffset(int item)
+{
+    return NewerLeadingRegion + NewerItemBlock * (item / 32) + 4 + 41 * (item % 32) + 21;
+}
+
 // Slots that a reading did not reach hold this.
 NameSlot earlierSlot(int n)
 {
@@ -36,10 +48,11 @@ NameSlot earlierSlot(int n)
 
 // A name slot after reading a file: the name bytes that lie in the file,
 // over what the slot held before.
-NameSlot expectedSlot(const Bytes& file, int n, const NameSlot& before)
+NameSlot expectedSlot(const Bytes& file, int n, const NameSlot& before,
+                      std::size_t (*offsetOf)(int) = nameOffset)
 {
     NameSlot slot = before;
-    const std::size_t start = nameOffset(n);
+    const std::size_t start = offsetOf(n);
     for (std::size_t i = 0; i < NameSize && start + i < file.size(); ++i)
         slot[i] = file[start + i];
     return slot;
@@ -49,6 +62,8 @@ struct SizeCase {
     const char* what;
     std::size_t size;
 };
+
+void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.what; }
 
 class ItemNameSize : public ::testing::TestWithParam<SizeCase> {
 protected:
@@ -100,6 +115,66 @@ INSTANTIATE_TEST_SUITE_P(
                 c = '_';
         return name;
     });
+
+struct LayoutCase {
+    const char* what;
+    std::size_t size;
+    std::size_t (*nameOffsetOf)(int);
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.what; }
+
+class TileDataLayoutBySize : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(TileDataLayoutBySize, NamesComeFromTheLayoutThatTheSizeSelects)
+{
+    TempDir dir;
+    const std::string path = dir.file("tiledata.mul");
+    const Bytes file = patternBytes(GetParam().size, 29);
+    writeBytes(path, file);
+    auto names = std::make_unique<ItemNameTable>();
+    ItemNameReader().read(path, *names);
+    for (int n = 0; n < NameSlotCount; ++n)
+        ASSERT_EQ(names->slot(n), expectedSlot(file, n, NameSlot{}, GetParam().nameOffsetOf)) << "slot " << n;
+}
+
+// 601480 and 992332 end after a whole block in both layouts.
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, TileDataLayoutBySize,
+    ::testing::Values(LayoutCase{"newer, one block", NewerLeadingRegion + NewerItemBlock, newerNameOffset},
+                      LayoutCase{"newer, 100 blocks", NewerLeadingRegion + 100 * NewerItemBlock, newerNameOffset},
+                      LayoutCase{"newer, 512 blocks", NewerLeadingRegion + 512 * NewerItemBlock, newerNameOffset},
+                      LayoutCase{"newer, 2048 blocks", NewerLeadingRegion + 2048 * NewerItemBlock, newerNameOffset},
+                      LayoutCase{"ambiguous 601480", 601480, nameOffset},
+                      LayoutCase{"ambiguous 992332", 992332, nameOffset},
+                      LayoutCase{"newer plus one byte", NewerLeadingRegion + 100 * NewerItemBlock + 1, nameOffset},
+                      LayoutCase{"newer minus one byte", NewerLeadingRegion + 100 * NewerItemBlock - 1, nameOffset},
+                      LayoutCase{"newer leading region only", NewerLeadingRegion, nameOffset},
+                      LayoutCase{"classic full", FullTileData, nameOffset}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+TEST(ItemNameReader, NewerLayoutNamesLandInTheirSlots)
+{
+    TempDir dir;
+    const std::string path = dir.file("tiledata.mul");
+    Bytes file(NewerLeadingRegion + 1024 * NewerItemBlock, 0xFF);
+    const std::pair<int, std::string> named[] = {{0, "first"}, {0x3FFF, "twenty characters!!!"}, {1234, "a"}};
+    for (const auto& [item, name] : named) {
+        std::fill_n(file.begin() + newerNameOffset(item), NameSize, 0);
+        std::copy(name.begin(), name.end(), file.begin() + newerNameOffset(item));
+    }
+    writeBytes(path, file);
+    ItemNameTable names;
+    ItemNameReader().read(path, names);
+    for (const auto& [item, name] : named)
+        EXPECT_EQ(names.name(item), name) << "item " << item;
+}
 
 TEST(ItemNameReader, MissingFileRaisesCannotOpenAndKeepsTheNames)
 {
