@@ -1,4 +1,4 @@
-#include "platform/child_process.h"
+#include "platform/error_text.h"
 #include "platform/errors.h"
 #include "platform/file_stream.h"
 #include "support/temp_dir.h"
@@ -11,32 +11,15 @@
 #include <limits>
 #include <optional>
 
-#include <sys/file.h>
-#include <sys/stat.h>
-
 namespace cadrelle {
 namespace {
 
 using test::Bytes;
+using test::nameOf;
+using test::openError;
 using test::TempDir;
 
 constexpr std::uint8_t untouched = 0xEE;
-
-// "" when the open works, else the error's text.
-std::string openError(const std::string& path, ShareMode share)
-{
-    try {
-        ReadFile::open(path, share);
-        return "";
-    } catch (const FileError& error) {
-        return error.what();
-    }
-}
-
-const char* nameOf(ShareMode share)
-{
-    return share == ShareMode::DenyAll ? "DenyAll" : "DenyWrite";
-}
 
 TEST(FileStreamReadAt, DeliversTheBytesThatAreThereAndLeavesTheRestOfTheBuffer)
 {
@@ -86,82 +69,21 @@ TEST(FileStreamOpen, FailsWithThePathAsPassed)
 {
     TempDir dir;
     std::filesystem::create_directory(dir.path() / "folder.mul");
-    test::writeBytes(dir.file("secret.mul"), test::patternBytes(10));
-    ::chmod(dir.file("secret.mul").c_str(), 0200);
-    test::giveToNobody(dir.path().string());
-    test::giveToNobody(dir.file("secret.mul"));
 
     struct Case {
         const char* name;
         std::string path;
-        bool asNobody;
     };
     const Case cases[] = {
-        {"missing file", dir.file("missing.mul"), false},
-        {"missing file, path left as typed", dir.path().string() + "//sub/../missing.mul", false},
-        {"a folder", dir.file("folder.mul"), false},
-        {"no read permission", dir.file("secret.mul"), true},
+        {"missing file", dir.file("missing.mul")},
+        {"missing file, path left as typed", dir.path().string() + "//sub/../missing.mul"},
+        {"a folder", dir.file("folder.mul")},
     };
     for (const Case& c : cases) {
         for (const ShareMode share : {ShareMode::DenyAll, ShareMode::DenyWrite}) {
             SCOPED_TRACE(std::string(c.name) + ", " + nameOf(share));
-            const auto attempt = [&] { return openError(c.path, share); };
-            const std::string message = c.asNobody ? test::runAsNobody(attempt).text : attempt();
-            EXPECT_EQ(message, "Cannot open file " + c.path);
+            EXPECT_EQ(openError(c.path, share), "Cannot open file " + c.path);
         }
-    }
-}
-
-TEST(FileStreamShare, HonoursLocksHeldByAnotherProgram)
-{
-    TempDir dir;
-    const std::string path = dir.file("a.mul");
-    test::writeBytes(path, test::patternBytes(10));
-
-    struct Case {
-        const char* name;
-        int foreignLock;
-        ShareMode share;
-        bool opens;
-    };
-    const Case cases[] = {
-        {"reader, DenyWrite", LOCK_SH, ShareMode::DenyWrite, true},
-        {"reader, DenyAll", LOCK_SH, ShareMode::DenyAll, false},
-        {"writer, DenyWrite", LOCK_EX, ShareMode::DenyWrite, false},
-        {"writer, DenyAll", LOCK_EX, ShareMode::DenyAll, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        {
-            const test::ForeignLock lock(path, c.foreignLock);
-            ASSERT_TRUE(lock.held());
-            EXPECT_EQ(openError(path, c.share), c.opens ? "" : "Cannot open file " + path);
-        }
-        EXPECT_EQ(openError(path, c.share), "") << "the lock ended with the other program";
-    }
-}
-
-TEST(FileStreamShare, KeepsOtherProgramsOutWhileOpen)
-{
-    TempDir dir;
-    const std::string path = dir.file("a.mul");
-    test::writeBytes(path, test::patternBytes(10));
-
-    struct Case {
-        ShareMode share;
-        int foreignLock;
-        bool foreignGetsIt;
-    };
-    const Case cases[] = {
-        {ShareMode::DenyWrite, LOCK_SH, true},
-        {ShareMode::DenyWrite, LOCK_EX, false},
-        {ShareMode::DenyAll, LOCK_SH, false},
-        {ShareMode::DenyAll, LOCK_EX, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(nameOf(c.share)) + (c.foreignLock == LOCK_SH ? " against a reader" : " against a writer"));
-        const ReadFile file = ReadFile::open(path, c.share);
-        EXPECT_EQ(test::ForeignLock(path, c.foreignLock).held(), c.foreignGetsIt);
     }
 }
 

@@ -1,5 +1,5 @@
 #include "platform/child_process.h"
-#include "platform/errors.h"
+#include "platform/error_text.h"
 #include "platform/file_ops_posix.h"
 #include "platform/file_stream.h"
 #include "platform/scoped_mount.h"
@@ -23,54 +23,16 @@ namespace fs = std::filesystem;
 using detail::PosixFileOps;
 using detail::posixFileOps;
 using test::Bytes;
+using test::saveError;
 using test::TempDir;
 
 const std::vector<std::string> onlyTheFile{"animdata.mul"};
-
-// "" when the save works, else the error's text.
-std::string saveError(const std::string& path, const Bytes& content)
-{
-    try {
-        replaceFile(path, content);
-        return "";
-    } catch (const FileError& error) {
-        return error.what();
-    }
-}
 
 mode_t permissionBits(const std::string& path)
 {
     struct stat info {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0);
     return info.st_mode & 07777;
-}
-
-TEST(ReplaceFile, LeavesExactlyTheNewContent)
-{
-    struct Case {
-        const char* name;
-        std::optional<std::size_t> oldSize;
-        std::size_t newSize;
-    };
-    const Case cases[] = {
-        {"new file", std::nullopt, 300},
-        {"longer than before", 100, 2048 * 548},
-        {"shorter than before", 2048 * 548 + 7, 2048 * 548},
-        {"empty content", 100, 0},
-        {"over an empty file", 0, 300},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempDir dir;
-        const std::string path = dir.file("animdata.mul");
-        if (c.oldSize)
-            test::writeBytes(path, test::patternBytes(*c.oldSize, 1));
-        const Bytes content = test::patternBytes(c.newSize, 2);
-
-        ASSERT_EQ(saveError(path, content), "");
-        EXPECT_EQ(test::readBytes(path), content);
-        EXPECT_EQ(test::folderEntries(dir.path()), onlyTheFile);
-    }
 }
 
 TEST(ReplaceFile, KeepsThePermissionBitsOfTheFileItReplaces)
@@ -142,22 +104,6 @@ TEST(ReplaceFile, ThroughALinkReplacesTheFileItPointsTo)
     }
 }
 
-TEST(ReplaceFile, CannotCreateWhereThereIsNoFolderForTheFile)
-{
-    TempDir dir;
-    fs::create_directory(dir.path() / "animdata.mul");
-    test::writeBytes(dir.file("plain"), test::patternBytes(10));
-    const std::vector<std::string> before = test::folderEntries(dir.path());
-
-    for (const std::string& path : {dir.file("missing/animdata.mul"), dir.file("animdata.mul"),
-                                    dir.file("plain/animdata.mul")}) {
-        SCOPED_TRACE(path);
-        EXPECT_EQ(saveError(path, test::patternBytes(10, 2)), "Cannot create file " + path);
-        EXPECT_EQ(test::folderEntries(dir.path()), before);
-        EXPECT_TRUE(fs::is_empty(dir.path() / "animdata.mul"));
-    }
-}
-
 TEST(ReplaceFile, CannotCreateWhileAnotherProgramHoldsTheFile)
 {
     for (const int foreignLock : {LOCK_SH, LOCK_EX}) {
@@ -174,21 +120,6 @@ TEST(ReplaceFile, CannotCreateWhileAnotherProgramHoldsTheFile)
             EXPECT_EQ(test::folderEntries(dir.path()), onlyTheFile);
         }
         EXPECT_EQ(saveError(path, test::patternBytes(50, 2)), "") << "the lock ended with the other program";
-    }
-}
-
-TEST(ReplaceFile, CannotCreateWhileThisProgramReadsTheFile)
-{
-    for (const ShareMode share : {ShareMode::DenyWrite, ShareMode::DenyAll}) {
-        SCOPED_TRACE(share == ShareMode::DenyAll ? "DenyAll" : "DenyWrite");
-        TempDir dir;
-        const std::string path = dir.file("animdata.mul");
-        const Bytes old = test::patternBytes(100, 1);
-        test::writeBytes(path, old);
-        const ReadFile reader = ReadFile::open(path, share);
-
-        EXPECT_EQ(saveError(path, test::patternBytes(50, 2)), "Cannot create file " + path);
-        EXPECT_EQ(test::readBytes(path), old);
     }
 }
 
@@ -213,6 +144,7 @@ TEST(ReplaceFile, HoldsTheFileAgainstOtherProgramsWhileSaving)
 }
 
 // Permission bits stop root from nothing, so these run as nobody.
+
 TEST(ReplaceFile, AsAnUnprivilegedUserFollowsThePermissionBits)
 {
     struct Case {
