@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# Picks both game files through the real file dialogs, loads, edits one entry
+# and saves, by keyboard alone on a real X server, then checks the saved file
+# byte for byte and that the program ends cleanly when its window is closed.
+# Run it through tests/support/with-xvfb.
+# Usage: edit_and_save.sh CADRELLE GAME_FILES WM_MESSAGE SCREENSHOT
+set -euo pipefail
+
+cadrelle=$1 game_files=$2 wm_message=$3 screenshot=$4
+
+# The edit: entry 1A2B gets 12 frames at interval 9, and frame 2 the value -7.
+entry=1a2b frame_count=12 frame_interval=9 frame=2 frame_value=-7
+
+scratch=$(mktemp -d)
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() { echo "edit_and_save: $*" >&2; exit 1; }
+step() { echo "-- $(date +%T.%3N) $*"; }
+
+# Waits for the one shown window whose title matches, and prints its id.
+wait_for_window() {
+  timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n1 | grep . ||
+    fail "no window '$1' appeared"
+}
+
+wait_until_gone() {
+  for _ in $(seq 1 200); do
+    xdotool search --onlyvisible --name "$1" >/dev/null || return 0
+    sleep 0.05
+  done
+  fail "window '$1' did not close"
+}
+
+focus() { xdotool windowfocus --sync "$1"; }
+keys() { xdotool key --delay 20 "$@"; }
+type_text() { xdotool type --delay 10 -- "$1"; }
+# Presses one key a number of times.
+press() {
+  local times=$1 key=$2 list=()
+  for _ in $(seq 1 "$times"); do list+=("$key"); done
+  keys "${list[@]}"
+}
+
+# The dialog opens with the focus in its file-name field; the file need not
+# be in the folder it shows.
+choose_in_dialog() {
+  local dialog
+  dialog=$(wait_for_window '^Open$')
+  focus "$dialog"
+  type_text "$1"
+  keys Return
+  wait_until_gone '^Open$'
+}
+
+replace_field_text() {
+  keys ctrl+a
+  type_text "$1"
+}
+
+mkdir -p "$scratch/files" "$scratch/work" "$scratch/wine" "$scratch/runtime"
+chmod 700 "$scratch/runtime"
+"$game_files" "$scratch/files" "$entry" "$frame_count" "$frame_interval" "$frame" "$frame_value"
+
+step "start the program with no game folder to be found"
+(
+  cd "$scratch/work"
+  WINEPREFIX="$scratch/wine" HOME="$scratch/work" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=xcb \
+    exec "$cadrelle"
+) &
+app_pid=$!
+window=$(wait_for_window '^Cadrelle$')
+focus "$window"
+
+step "pick animdata.mul: Enter in the focused field opens its dialog"
+keys Return
+choose_in_dialog "$scratch/files/animdata.mul"
+
+step "pick tiledata.mul: Shift+Tab leads from the animdata.mul field to the tiledata.mul field"
+focus "$window"
+keys shift+Tab Return
+choose_in_dialog "$scratch/files/tiledata.mul"
+
+step "load: Tab back to the animdata.mul field and on to Load"
+focus "$window"
+press 2 Tab
+keys space
+
+step "jump to entry $entry: the file fields are disabled now, so JumpID is two Shift+Tabs back"
+press 2 shift+Tab
+type_text "$entry"
+keys Return
+
+step "change frame count and interval: FrameCount is five Shift+Tabs back from JumpID"
+press 5 shift+Tab
+replace_field_text "$frame_count"
+keys Tab
+replace_field_text "$frame_interval"
+press 2 Tab
+keys space
+
+step "change frame $frame: Frames is four Shift+Tabs back from the first Change button"
+press 4 shift+Tab
+keys Home
+press "$frame" Down
+press 3 Tab
+replace_field_text "$frame_value"
+press 2 Tab
+keys space
+
+step "screenshot of the loaded window"
+"$wm_message" settle "$window"
+import -window "$window" -strip "png:$screenshot"
+
+step "save: Load and Save follow JumpID and Jump; the file fields are skipped"
+press 4 Tab
+keys space
+notice=$(wait_for_window '^Cadrelle by Quessel$')
+focus "$notice"
+keys Return
+wait_until_gone '^Cadrelle by Quessel$'
+
+step "close the window and wait for the program to end"
+"$wm_message" close "$window"
+for _ in $(seq 1 200); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.05
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after its window was closed"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+
+step "compare the saved file with the expected bytes"
+if ! cmp "$scratch/files/expected.mul" "$scratch/files/animdata.mul"; then
+  echo "differing bytes (offset, expected, saved; octal):" >&2
+  cmp -l "$scratch/files/expected.mul" "$scratch/files/animdata.mul" | head -n 20 >&2
+  fail "the saved animdata.mul is not the expected one"
+fi
+echo "edit_and_save: passed"

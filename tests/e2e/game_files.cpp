@@ -1,0 +1,160 @@
+// Writes a full-size animdata.mul and tiledata.mul for the end-to-end test,
+// and the animdata.mul that one edit of one entry must leave behind. The
+// layout is worked out here from the file format alone, apart from the
+// program's own code, so the expected bytes do not share its mistakes.
+//
+// Usage: game_files FOLDER ENTRY FRAMECOUNT FRAMEINTERVAL FRAME FRAMEVALUE
+// ENTRY is hexadecimal; FRAMEVALUE may be negative.
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::size_t EntryCount = 16384;
+constexpr std::size_t EntriesPerBlock = 8;
+constexpr std::size_t BlockHeaderBytes = 4;
+constexpr std::size_t EntryBytes = 68;
+constexpr std::size_t AnimBlockBytes = BlockHeaderBytes + EntriesPerBlock * EntryBytes;
+constexpr std::size_t FrameCountAt = 65;
+constexpr std::size_t FrameIntervalAt = 66;
+
+constexpr std::size_t ItemAreaOffset = 428032;
+constexpr std::size_t ItemsPerBlock = 32;
+constexpr std::size_t ItemRecordBytes = 37;
+constexpr std::size_t ItemNameAt = 17;
+constexpr std::size_t ItemNameBytes = 20;
+constexpr std::size_t ItemBlockBytes = BlockHeaderBytes + ItemsPerBlock * ItemRecordBytes;
+
+// Small, repeatable noise, so every byte of the files differs from its
+// neighbours and a byte written to the wrong place shows.
+class Noise {
+public:
+    std::uint8_t next()
+    {
+        state_ = state_ * 1103515245u + 12345u;
+        return static_cast<std::uint8_t>(state_ >> 16);
+    }
+
+private:
+    std::uint32_t state_ = 20240601u;
+};
+
+std::size_t entryOffset(std::size_t entry)
+{
+    return entry / EntriesPerBlock * AnimBlockBytes + BlockHeaderBytes + entry % EntriesPerBlock * EntryBytes;
+}
+
+// Noise everywhere, but frame values of 0 to 15, frame counts of 1 to 16 and
+// intervals of 1 to 8, as in a real table, so the window shows short lists.
+Bytes animData()
+{
+    Noise noise;
+    Bytes bytes(EntryCount / EntriesPerBlock * AnimBlockBytes);
+    for (std::uint8_t& byte : bytes)
+        byte = noise.next();
+    for (std::size_t entry = 0; entry < EntryCount; ++entry) {
+        std::uint8_t* record = bytes.data() + entryOffset(entry);
+        for (std::size_t frame = 0; frame < 64; ++frame)
+            record[frame] %= 16;
+        record[FrameCountAt] = static_cast<std::uint8_t>(1 + record[FrameCountAt] % 16);
+        record[FrameIntervalAt] = static_cast<std::uint8_t>(1 + record[FrameIntervalAt] % 8);
+    }
+    return bytes;
+}
+
+const std::array<const char*, 16> ItemNames = {
+    "brazier", "lantern",   "campfire",     "water wheel", "candelabra", "forge",     "torch",    "windmill",
+    "fountain", "hourglass", "spinning wheel", "anvil",      "flag",       "fireplace", "waterfall", "loom"};
+
+Bytes tileData()
+{
+    Noise noise;
+    Bytes bytes(ItemAreaOffset + EntryCount / ItemsPerBlock * ItemBlockBytes);
+    for (std::uint8_t& byte : bytes)
+        byte = noise.next();
+    for (std::size_t item = 0; item < EntryCount; ++item) {
+        const std::size_t at = ItemAreaOffset + item / ItemsPerBlock * ItemBlockBytes + BlockHeaderBytes +
+                               item % ItemsPerBlock * ItemRecordBytes + ItemNameAt;
+        const std::string name = ItemNames[item * 5 % ItemNames.size()];
+        for (std::size_t i = 0; i < ItemNameBytes; ++i)
+            bytes[at + i] = i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0;
+    }
+    return bytes;
+}
+
+struct Edit {
+    std::size_t entry;
+    long frameCount;
+    long frameInterval;
+    std::size_t frame;
+    long frameValue;
+};
+
+// What the window stores: the low 8 bits of each typed number.
+Bytes edited(Bytes bytes, const Edit& edit)
+{
+    const std::size_t at = entryOffset(edit.entry);
+    bytes[at + FrameCountAt] = static_cast<std::uint8_t>(edit.frameCount & 0xFF);
+    bytes[at + FrameIntervalAt] = static_cast<std::uint8_t>(edit.frameInterval & 0xFF);
+    bytes[at + edit.frame] = static_cast<std::uint8_t>(edit.frameValue & 0xFF);
+    return bytes;
+}
+
+void write(const std::filesystem::path& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+long number(const char* text, int base)
+{
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, base);
+    if (end == text || *end != '\0')
+        throw std::invalid_argument(std::string("not a number: ") + text);
+    return value;
+}
+
+Edit editFrom(char** argv)
+{
+    const Edit edit{static_cast<std::size_t>(number(argv[2], 16)), number(argv[3], 10), number(argv[4], 10),
+                    static_cast<std::size_t>(number(argv[5], 10)), number(argv[6], 10)};
+    // The frame has to be one of the lines the window lists after the change.
+    if (edit.entry >= EntryCount || edit.frame >= 64 || static_cast<long>(edit.frame) >= (edit.frameCount & 0xFF))
+        throw std::invalid_argument("entry or frame out of range");
+    return edit;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 7) {
+        std::fprintf(stderr, "usage: %s FOLDER ENTRY FRAMECOUNT FRAMEINTERVAL FRAME FRAMEVALUE\n", argv[0]);
+        return 2;
+    }
+    try {
+        const std::filesystem::path folder = argv[1];
+        const Edit edit = editFrom(argv);
+        const Bytes anim = animData();
+        write(folder / "animdata.mul", anim);
+        write(folder / "tiledata.mul", tileData());
+        write(folder / "expected.mul", edited(anim, edit));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "game_files: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
