@@ -27,5 +27,27 @@ run: build
 bench: build
 	$(BUILD_DIR)/bench/data_bench
 
+.PHONY: test-asan fuzz
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer: an
+# error, a leak or undefined behaviour fails the test. Listing the tests at
+# build time runs them too, hence the options there as well.
+ASAN_DIR := build-asan
+SANITIZER_OPTIONS := ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+	UBSAN_OPTIONS=print_stacktrace=1
+test-asan: deps
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCADRELLE_SANITIZE=ON -DCADRELLE_WERROR=$(WERROR)
+	$(SANITIZER_OPTIONS) cmake --build $(ASAN_DIR) -j $(JOBS)
+	$(SANITIZER_OPTIONS) ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+
+# Every libFuzzer target for FUZZ_SECONDS, from its seeds in tests/fuzz/corpus.
+FUZZ_DIR := build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCADRELLE_FUZZ=ON \
+	  -DCADRELLE_BUILD_WINDOW=OFF -DCADRELLE_BUILD_TESTS=OFF -DCADRELLE_BUILD_BENCH=OFF -DCADRELLE_WERROR=$(WERROR)
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	tests/fuzz/run-all $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,0 +1,89 @@
+// Looks up the game's record in any text taken as system.reg: as the whole
+// file, and as the lines of the game's key. A text that comes back must be
+// one that the file holds as string data (see textsInRegistryFile), after the
+// same conversion to the ANSI code page. Whatever lines come first, a record
+// put after them is found, and reads back as the text written into it.
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "fuzz/fuzz_check.h"
+#include "fuzz/texts_in_registry_file.h"
+#include "platform/ansi_text.h"
+#include "platform/errors.h"
+#include "platform/game_folder_record.h"
+
+namespace cadrelle::fuzz {
+namespace {
+
+constexpr std::string_view fileHeader = "WINE REGISTRY Version 2\n";
+constexpr std::string_view gameKey = R"([Software\\Origin Worlds Online\\Ultima Online\\1.0])";
+
+// Nothing when the record's data is of a type that holds no text.
+std::optional<std::string> lookUp(std::string_view systemReg)
+{
+    try {
+        return gameExePathFromWineRegistry(systemReg);
+    } catch (const RegistryError&) {
+        return std::nullopt;
+    }
+}
+
+bool fileHolds(std::string_view file, std::string_view ansiText)
+{
+    const auto texts = textsInRegistryFile(file);
+    return std::any_of(texts.begin(), texts.end(), [&](const std::u16string& text) {
+        return unicodeToAnsi(text) == ansiText;
+    });
+}
+
+std::optional<std::string> lookUpHeldText(std::string_view file)
+{
+    const auto text = lookUp(file);
+    if (text && !text->empty())
+        check(fileHolds(file, *text), "the record's text is one that the file holds");
+    return text;
+}
+
+// The text as Wine would write it: plain ASCII as it is, the rest as \xhhhh.
+std::string asRegistryString(std::string_view ansiText)
+{
+    std::string out = "\"";
+    for (const char c : ansiToUtf8(ansiText)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\' || byte < 0x20 || byte == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%04X", byte);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// The blank line ends a value that the lines before leave open for continuation.
+void checkRecordAfter(std::string_view lines, const std::string& text)
+{
+    if (lines.find("#arch=win64") != std::string_view::npos)
+        return; // the record would belong to the 64-bit prefix's key instead
+    const std::string file =
+        std::string(fileHeader) + std::string(lines) + "\n\n" + std::string(gameKey) + "\n\"ExePath\"=" + asRegistryString(text) + "\n";
+    check(lookUp(file) == text, "a record after any lines is found and reads back as its text");
+}
+
+} // namespace
+} // namespace cadrelle::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace cadrelle::fuzz;
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    lookUpHeldText(input);
+    const std::string inGameKey = std::string(fileHeader) + "#arch=win32\n" + std::string(gameKey) + "\n" + std::string(input);
+    const auto text = lookUpHeldText(inGameKey);
+    checkRecordAfter(input, text && !text->empty() ? *text : std::string("C:\\Games\\Online\\start.exe"));
+    return 0;
+}
