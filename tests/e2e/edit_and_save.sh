@@ -19,7 +19,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "edit_and_save: $*" >&2; exit 1; }
+# Leaves a picture of the whole screen beside the screenshot, to show where it stopped.
+fail() {
+  echo "edit_and_save: $*" >&2
+  import -window root "${screenshot%.png}-failure.png" 2>/dev/null || true
+  exit 1
+}
 step() { echo "-- $(date +%T.%3N) $*"; }
 
 # Waits for the one shown window whose title matches, and prints its id.
@@ -61,6 +66,9 @@ replace_field_text() {
   keys ctrl+a
   type_text "$1"
 }
+
+# A key held down while xdotool is held up on a busy machine would repeat.
+xset r off
 
 mkdir -p "$scratch/files" "$scratch/work" "$scratch/wine" "$scratch/runtime"
 chmod 700 "$scratch/runtime"
