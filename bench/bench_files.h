@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace cadrelle::bench {
+
+inline constexpr std::size_t TileDataSize = 428032 + 512 * 1188;
+
+// A full animdata.mul and tiledata.mul in a fresh temporary folder, removed
+// with it. Every item name is 20 letters long, the longest a line can get.
+class BenchFiles {
+public:
+    BenchFiles();
+    ~BenchFiles();
+    BenchFiles(const BenchFiles&) = delete;
+    BenchFiles& operator=(const BenchFiles&) = delete;
+
+    std::string animData() const { return (folder_ / "animdata.mul").string(); }
+    std::string tileData() const { return (folder_ / "tiledata.mul").string(); }
+    std::string plainCopy() const { return (folder_ / "plain.mul").string(); }
+
+    static void writeWhole(const std::string& path, const std::vector<std::uint8_t>& bytes, bool sync = false);
+    // One read call for the whole file, as no reader can do with fewer.
+    static void readWhole(const std::string& path, std::vector<std::uint8_t>& bytes);
+
+private:
+    std::filesystem::path folder_;
+};
+
+// The one set of files of a benchmark program.
+BenchFiles& files();
+
+} // namespace cadrelle::bench

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "data/anim_table.h"
+#include "preset_dialogs.h"
+#include "window/tform1.h"
+
+namespace cadrelle::bench {
+
+// The editor's window, shown, with both game files chosen by clicks on their
+// fields, as a user would, and no game folder recorded. Needs a QApplication.
+class ChosenFilesWindow {
+public:
+    ChosenFilesWindow(const std::string& animData, const std::string& tileData);
+
+    void clickLoad();
+    int entryLines() const;
+    // Paints the whole window now, as the event loop would after a Load.
+    void paint();
+
+private:
+    AnimTable table_;
+    PresetDialogs dialogs_;
+    TForm1 window_;
+};
+
+} // namespace cadrelle::bench
