@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "data/anim_table.h"
 #include "window/app_title.h"
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     // Only the name, not a display name: Qt would append a display name to
     // the main window's caption.
     QApplication::setApplicationName(QString::fromUtf8(cadrelle::ApplicationTitle));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cadrelle.png")));
 
     cadrelle::AnimTable table;
     cadrelle::QtUserDialogs dialogs;
