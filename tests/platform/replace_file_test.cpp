@@ -71,9 +71,11 @@ TEST(ReplaceFile, CannotCreateWhileThisProgramReadsTheFile)
         const std::string path = dir.file("animdata.mul");
         const Bytes old = test::patternBytes(100, 1);
         test::writeBytes(path, old);
-        const ReadFile reader = ReadFile::open(path, share);
-
-        EXPECT_EQ(saveError(path, test::patternBytes(50, 2)), "Cannot create file " + path);
+        {
+            const ReadFile reader = ReadFile::open(path, share);
+            EXPECT_EQ(saveError(path, test::patternBytes(50, 2)), "Cannot create file " + path);
+        }
+        // Read once the reader is gone: on Windows it shuts out every other open.
         EXPECT_EQ(test::readBytes(path), old);
     }
 }
