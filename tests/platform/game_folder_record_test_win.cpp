@@ -1,0 +1,185 @@
+#include "platform/errors.h"
+#include "platform/game_folder_record.h"
+#include "platform/program_run_win.h"
+
+#include <gtest/gtest.h>
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace cadrelle {
+namespace {
+
+constexpr const char* gameKey = R"(Software\Origin Worlds Online\Ultima Online\1.0)";
+const std::string gameKeyForReg = std::string(R"(HKLM\)") + gameKey;
+constexpr const char* view32 = "/reg:32";
+constexpr const char* view64 = "/reg:64";
+
+// No outcome: readGameExePath throws RegistryError.
+using Outcome = std::optional<std::string>;
+
+Outcome readOutcome()
+{
+    try {
+        return readGameExePath();
+    } catch (const RegistryError&) {
+        return std::nullopt;
+    }
+}
+
+void deleteGameKey(REGSAM view)
+{
+    const LONG result = ::RegDeleteKeyExA(HKEY_LOCAL_MACHINE, gameKey, view, 0);
+    if (result != ERROR_SUCCESS && result != ERROR_FILE_NOT_FOUND)
+        throw std::runtime_error("cannot delete the game key: error " + std::to_string(result));
+}
+
+// The tests of both processes that CTest runs at once share the prefix's registry.
+class GameRecordTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        registryLock_ = ::CreateMutexA(nullptr, FALSE, "cadrelle-test-game-record");
+        ASSERT_NE(registryLock_, nullptr);
+        ::WaitForSingleObject(registryLock_, INFINITE);
+        deleteGameKey(KEY_WOW64_32KEY);
+        deleteGameKey(KEY_WOW64_64KEY);
+    }
+    void TearDown() override
+    {
+        ::ReleaseMutex(registryLock_);
+        ::CloseHandle(registryLock_);
+    }
+
+private:
+    HANDLE registryLock_ = nullptr;
+};
+
+// A value as the game's installer (or a user) would store it, through reg.exe.
+struct RegAdd {
+    const char* view;
+    const char* name;
+    const char* type;
+    std::optional<std::string> data; // none: stored without data
+};
+
+void regAdd(const RegAdd& value)
+{
+    std::vector<std::string> command{"reg.exe", "add", gameKeyForReg, "/v", value.name, "/t", value.type};
+    if (value.data) {
+        command.push_back("/d");
+        command.push_back(*value.data);
+    }
+    command.push_back(value.view);
+    command.push_back("/f");
+    if (const int code = test::runProgram(command); code != 0)
+        throw std::runtime_error(test::commandLine(command) + " ended with " + std::to_string(code));
+}
+
+struct StoredCase {
+    const char* name;
+    std::vector<RegAdd> stored;
+    Outcome expected;
+};
+
+void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.name; }
+
+class GameRecordStored : public GameRecordTest, public testing::WithParamInterface<StoredCase> {};
+
+TEST_P(GameRecordStored, GivesTheTextEmptinessOrTheError)
+{
+    for (const RegAdd& value : GetParam().stored)
+        regAdd(value);
+    EXPECT_EQ(readOutcome(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameRecord, GameRecordStored, testing::Values(
+    StoredCase{"text", {{view32, "ExePath", "REG_SZ", R"(C:\Games\Online\client.exe)"}},
+               R"(C:\Games\Online\client.exe)"},
+    StoredCase{"expandable text, unexpanded",
+               {{view32, "ExePath", "REG_EXPAND_SZ", R"(%ProgramFiles%\Online\client.exe)"}},
+               R"(%ProgramFiles%\Online\client.exe)"},
+    StoredCase{"number", {{view32, "ExePath", "REG_DWORD", "10"}}, std::nullopt},
+    StoredCase{"binary data", {{view32, "ExePath", "REG_BINARY", "0102"}}, std::nullopt},
+    StoredCase{"several texts", {{view32, "ExePath", "REG_MULTI_SZ", R"(C:\a.exe\0C:\b.exe)"}}, std::nullopt},
+    StoredCase{"empty text", {{view32, "ExePath", "REG_SZ", ""}}, ""},
+    StoredCase{"binary value without data", {{view32, "ExePath", "REG_BINARY", std::nullopt}}, ""},
+    StoredCase{"no such value", {{view32, "Version", "REG_SZ", "1.0"}}, ""},
+    StoredCase{"no key", {}, ""},
+    StoredCase{"only in the 64-bit view", {{view64, "ExePath", "REG_SZ", R"(C:\Games64\client.exe)"}}, ""},
+    StoredCase{"in both views",
+               {{view64, "ExePath", "REG_SZ", R"(C:\Games64\client.exe)"},
+                {view32, "ExePath", "REG_SZ", R"(C:\Games32\client.exe)"}},
+               R"(C:\Games32\client.exe)"}));
+
+// Bytes that reg.exe cannot store, set through the ANSI registry call.
+struct BytesCase {
+    const char* name;
+    std::string bytes;
+    std::string expected;
+};
+
+void PrintTo(const BytesCase& c, std::ostream* out) { *out << c.name; }
+
+class GameRecordBytes : public GameRecordTest, public testing::WithParamInterface<BytesCase> {};
+
+void storeExePathBytes(const std::string& bytes)
+{
+    HKEY key = nullptr;
+    if (::RegCreateKeyExA(HKEY_LOCAL_MACHINE, gameKey, 0, nullptr, 0, KEY_SET_VALUE | KEY_WOW64_32KEY, nullptr,
+                          &key, nullptr) != ERROR_SUCCESS)
+        throw std::runtime_error("cannot create the game key");
+    const LONG result = ::RegSetValueExA(key, "ExePath", 0, REG_SZ, reinterpret_cast<const BYTE*>(bytes.data()),
+                                         static_cast<DWORD>(bytes.size()));
+    ::RegCloseKey(key);
+    if (result != ERROR_SUCCESS)
+        throw std::runtime_error("cannot store ExePath: error " + std::to_string(result));
+}
+
+TEST_P(GameRecordBytes, GiveTheTextUpToTheFirstZero)
+{
+    storeExePathBytes(GetParam().bytes);
+    EXPECT_EQ(readOutcome(), GetParam().expected);
+}
+
+const std::string longPath = R"(C:\)" + std::string(600, 'a') + R"(\client.exe)";
+
+INSTANTIATE_TEST_SUITE_P(GameRecord, GameRecordBytes, testing::Values(
+    BytesCase{"zero in the middle", std::string("C:\\New\\client.exe\0C:\\Old\\client.exe\0", 36),
+              R"(C:\New\client.exe)"},
+    BytesCase{"no closing zero", R"(C:\Games\client.exe)", R"(C:\Games\client.exe)"},
+    BytesCase{"a single zero", std::string(1, '\0'), ""},
+    BytesCase{"longer than a Windows path", longPath + '\0', longPath}));
+
+TEST_F(GameRecordTest, ComesInTheAnsiCodePage)
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_LOCAL_MACHINE, LR"(Software\Origin Worlds Online\Ultima Online\1.0)", 0,
+                                nullptr, 0, KEY_SET_VALUE | KEY_WOW64_32KEY, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const std::wstring text = L"C:\\Jeux\\\u00C9t\u00E9\\client.exe";
+    const LONG stored = ::RegSetValueExW(key, L"ExePath", 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                                         static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+    ::RegCloseKey(key);
+    ASSERT_EQ(stored, ERROR_SUCCESS);
+    ASSERT_EQ(::GetACP(), 1252u) << "the expected bytes are those of Windows-1252";
+
+    EXPECT_EQ(readOutcome(), "C:\\Jeux\\\xC9t\xE9\\client.exe");
+}
+
+TEST_F(GameRecordTest, LeavesAMissingKeyMissing)
+{
+    ASSERT_EQ(readOutcome(), "");
+    HKEY key = nullptr;
+    EXPECT_EQ(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, gameKey, 0, KEY_READ | KEY_WOW64_32KEY, &key), ERROR_FILE_NOT_FOUND);
+}
+
+} // namespace
+} // namespace cadrelle

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cadrelle::test {
+
+// The path of this test program, which also serves as the other program that
+// holds a file (see foreign_holder_win.h).
+std::string thisProgram();
+
+// A command line that hands the program exactly these arguments, by the
+// quoting rules of the C run-time library.
+std::string commandLine(const std::vector<std::string>& arguments);
+
+// Runs a program, found on the search path, with its input and output on NUL.
+// Gives its exit code, -1 when it cannot start.
+int runProgram(const std::vector<std::string>& arguments);
+
+} // namespace cadrelle::test
