@@ -51,3 +51,20 @@ fuzz: deps
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+.PHONY: test-windows
+
+# src/data, src/platform and their tests built for Windows with mingw-w64 and
+# run under Wine (tests/support/run-under-wine), in a prefix that each run
+# makes afresh. The prefix lies under /tmp, where nobody, who runs the tests
+# when we are root, can reach it; its name follows the build folder's path.
+WIN_DIR := build-win
+WINE_HOME := /tmp/cadrelle-wine-$(shell printf %s '$(abspath $(WIN_DIR))' | md5sum | cut -c1-12)
+test-windows: deps
+	cmake -S . -B $(WIN_DIR) --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCADRELLE_BUILD_WINDOW=OFF -DCADRELLE_BUILD_BENCH=OFF -DCADRELLE_WERROR=$(WERROR) \
+	  -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
+	  "-DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/tests/support/run-under-wine;$(WINE_HOME)"
+	cmake --build $(WIN_DIR) -j $(JOBS)
+	rm -rf $(WINE_HOME)
+	ctest --test-dir $(WIN_DIR) --output-on-failure -j $(JOBS)
