@@ -2,12 +2,12 @@
 // earlier load filled, and saves the table again. Each time the table must
 // hold the file's bytes where the file reaches and its earlier bytes
 // elsewhere, the names must be untouched, and the save must give back the
-// table's bytes followed by the file's tail.
+// table's bytes followed by the file's tail. A megabyte moves several times
+// for every input, so the checks compare in place rather than copy.
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <span>
-#include <vector>
 
 #include "data/anim_data_file.h"
 #include "fuzz/file_from_input.h"
@@ -29,50 +29,57 @@ std::uint8_t* bytesOf(AnimEntry& entry) { return reinterpret_cast<std::uint8_t*>
 const std::uint8_t* bytesOf(const AnimEntry& entry) { return reinterpret_cast<const std::uint8_t*>(&entry); }
 
 // The table as the file lays it out: each block's header, then its eight entries.
-Bytes imageOf(const AnimTable& table)
+void copyImage(const AnimTable& table, Bytes& image)
 {
-    Bytes image(AnimDataFileSize);
     for (int block = 0; block < BlockCount; ++block)
         std::memcpy(&image[block * BlockBytes], table.header(block).data(), HeaderBytes);
     for (int n = 0; n < EntryCount; ++n)
         std::memcpy(&image[entryOffset(n)], bytesOf(table.entry(n)), EntryBytes);
-    return image;
 }
 
-// As an earlier load of a longer file and some edits would leave it.
+bool holdsImage(const AnimTable& table, const Bytes& image)
+{
+    for (int block = 0; block < BlockCount; ++block)
+        if (std::memcmp(&image[block * BlockBytes], table.header(block).data(), HeaderBytes) != 0)
+            return false;
+    for (int n = 0; n < EntryCount; ++n)
+        if (std::memcmp(&image[entryOffset(n)], bytesOf(table.entry(n)), EntryBytes) != 0)
+            return false;
+    return true;
+}
+
+NameSlot earlierName(int n)
+{
+    NameSlot slot;
+    slot.fill(static_cast<std::uint8_t>(n * 7 + 1));
+    return slot;
+}
+
+// As an earlier load of a longer file, its names and some edits would leave it.
 void fillAsIfLoaded(AnimTable& table)
 {
+    static const Bytes image = test::patternBytes(AnimDataFileSize, 0xA7);
     table.ensureEntries();
-    const Bytes image = test::patternBytes(AnimDataFileSize, 0xA7);
     for (int block = 0; block < BlockCount; ++block)
         std::memcpy(table.header(block).data(), &image[block * BlockBytes], HeaderBytes);
     for (int n = 0; n < EntryCount; ++n)
         std::memcpy(bytesOf(table.entry(n)), &image[entryOffset(n)], EntryBytes);
     table.tail() = {0xDE, 0xAD};
     for (int n = 0; n < NameSlotCount; ++n)
-        table.names().slot(n).fill(static_cast<std::uint8_t>(n * 7 + 1));
+        table.names().slot(n) = earlierName(n);
 }
 
-std::vector<NameSlot> namesOf(const AnimTable& table)
+bool namesAreEarlierOnes(const AnimTable& table, bool filled)
 {
-    std::vector<NameSlot> names(NameSlotCount);
     for (int n = 0; n < NameSlotCount; ++n)
-        names[n] = table.names().slot(n);
-    return names;
+        if (table.names().slot(n) != (filled ? earlierName(n) : NameSlot{}))
+            return false;
+    return true;
 }
 
-Bytes tailOf(const Bytes& file)
+std::span<const std::uint8_t> tailOf(const Bytes& file)
 {
-    if (file.size() <= AnimDataFileSize)
-        return {};
-    return Bytes(file.begin() + AnimDataFileSize, file.end());
-}
-
-// What a read of `file` leaves in a table whose image was `before`.
-Bytes imageAfterReading(Bytes before, const Bytes& file)
-{
-    std::copy_n(file.begin(), std::min(file.size(), AnimDataFileSize), before.begin());
-    return before;
+    return std::span(file).subspan(std::min(file.size(), AnimDataFileSize));
 }
 
 // Kept across inputs, as the window keeps it across loads and saves.
@@ -99,23 +106,33 @@ void readInto(AnimTable& table, const std::string& path, const Bytes& expectedIm
     check(storedWhenReported, "an entry is reported only once it holds its bytes");
 }
 
+bool savedAs(const Bytes& saved, const Bytes& image, std::span<const std::uint8_t> tail)
+{
+    return saved.size() == image.size() + tail.size() && std::equal(image.begin(), image.end(), saved.begin()) &&
+           std::equal(tail.begin(), tail.end(), saved.begin() + static_cast<std::ptrdiff_t>(image.size()));
+}
+
 void checkLoadAndSave(AnimTable& table, const std::string& path, const Bytes& file)
 {
-    const Bytes expectedImage = imageAfterReading(table.hasEntries() ? imageOf(table) : Bytes(AnimDataFileSize, 0), file);
-    const std::vector<NameSlot> names = namesOf(table);
+    static Bytes expected(AnimDataFileSize);
+    const bool filled = table.hasEntries();
+    if (filled)
+        copyImage(table, expected);
+    else
+        std::fill(expected.begin(), expected.end(), 0);
+    std::copy_n(file.begin(), std::min(file.size(), AnimDataFileSize), expected.begin());
 
-    readInto(table, path, expectedImage);
+    readInto(table, path, expected);
     check(table.hasEntries(), "a read creates the entry storage");
-    check(imageOf(table) == expectedImage, "the table holds the file's bytes over its earlier ones");
-    check(table.tail() == tailOf(file), "the tail is what the file holds past the table");
-    check(namesOf(table) == names, "reading animdata.mul leaves the names alone");
+    check(holdsImage(table, expected), "the table holds the file's bytes over its earlier ones");
+    check(std::ranges::equal(table.tail(), tailOf(file)), "the tail is what the file holds past the table");
+    check(namesAreEarlierOnes(table, filled), "reading animdata.mul leaves the names alone");
 
-    static const std::string saved = scratchFile("saved.mul");
-    animDataFile().write(saved, table);
-    Bytes expectedSave = expectedImage;
-    const Bytes tail = tailOf(file);
-    expectedSave.insert(expectedSave.end(), tail.begin(), tail.end());
-    check(test::readBytes(saved) == expectedSave, "a save writes the table and then the tail");
+    static const std::string savedPath = scratchFile("saved.mul");
+    static Bytes saved;
+    animDataFile().write(savedPath, table);
+    readWholeFile(savedPath, saved);
+    check(savedAs(saved, expected, tailOf(file)), "a save writes the table and then the tail");
 }
 
 } // namespace
@@ -127,12 +144,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace cadrelle::fuzz;
     const test::Bytes file = fileFromInput({data, size}, AnimDataFileSize + 2 * BlockBytes);
     static const std::string path = scratchFile("animdata.mul");
-    test::writeBytes(path, file);
+    writeWholeFile(path, file);
 
     const auto fresh = std::make_unique<AnimTable>();
     checkLoadAndSave(*fresh, path, file);
 
-    const auto loaded = std::make_unique<AnimTable>();
+    static const auto loaded = std::make_unique<AnimTable>();
     fillAsIfLoaded(*loaded);
     checkLoadAndSave(*loaded, path, file);
     return 0;

@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         NewerTileData.itemAreaOffset + NewerTileData.blockBytes() * (NameSlotCount / NewerTileData.recordsPerBlock);
     const test::Bytes file = fileFromInput({data, size}, largest + NewerTileData.blockBytes());
     static const std::string path = scratchFile("tiledata.mul");
-    test::writeBytes(path, file);
+    writeWholeFile(path, file);
 
     static const ItemNameTable before = earlierNames();
     static ItemNameTable names;

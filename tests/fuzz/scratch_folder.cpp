@@ -1,7 +1,9 @@
 #include "fuzz/scratch_folder.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 
@@ -45,6 +47,31 @@ std::string scratchFile(const std::string& name)
 {
     static const ScratchFolder folder;
     return (folder.path() / name).string();
+}
+
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+File openFile(const std::string& path, const char* mode)
+{
+    File file(std::fopen(path.c_str(), mode), &std::fclose);
+    if (!file)
+        throw std::runtime_error("cannot open " + path);
+    return file;
+}
+
+void writeWholeFile(const std::string& path, const test::Bytes& bytes)
+{
+    const File file = openFile(path, "wb");
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() || std::fflush(file.get()) != 0)
+        throw std::runtime_error("cannot write " + path);
+}
+
+void readWholeFile(const std::string& path, test::Bytes& bytes)
+{
+    const File file = openFile(path, "rb");
+    bytes.resize(std::filesystem::file_size(path));
+    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
+        throw std::runtime_error("cannot read " + path);
 }
 
 } // namespace cadrelle::fuzz

@@ -2,7 +2,8 @@
 // file, and as the lines of the game's key. A text that comes back must be
 // one that the file holds as string data (see textsInRegistryFile), after the
 // same conversion to the ANSI code page. Whatever lines come first, a record
-// put after them is found, and reads back as the text written into it.
+// put after them is found, and reads back as the text written into it. Lines
+// under another key, or without the value's name, give no record.
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -64,6 +65,30 @@ std::string asRegistryString(std::string_view ansiText)
     return out + "\"";
 }
 
+bool holdsCaseless(std::string_view text, std::string_view lowerWord)
+{
+    return std::search(text.begin(), text.end(), lowerWord.begin(), lowerWord.end(), [](char a, char b) {
+               return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
+           }) != text.end();
+}
+
+// Lines that open no key of their own belong to the key before them.
+void checkNoRecordUnderOtherKey(std::string_view lines)
+{
+    if (lines.find('[') != std::string_view::npos)
+        return;
+    const std::string file = std::string(fileHeader) + "[Software\\Origin Worlds Online\\Ultima Online\\1.1]\n" +
+                             std::string(lines);
+    check(lookUp(file) == std::string(), "values of another key are no record");
+}
+
+// Without a backslash no name is escaped, so the name must stand in the lines as it is.
+void checkNoRecordWithoutItsName(std::string_view gameKeyLines, const std::optional<std::string>& found)
+{
+    if (gameKeyLines.find('\\') == std::string_view::npos && !holdsCaseless(gameKeyLines, "exepath"))
+        check(found == std::string(), "values of another name are no record");
+}
+
 // The blank line ends a value that the lines before leave open for continuation.
 void checkRecordAfter(std::string_view lines, const std::string& text)
 {
@@ -84,6 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lookUpHeldText(input);
     const std::string inGameKey = std::string(fileHeader) + "#arch=win32\n" + std::string(gameKey) + "\n" + std::string(input);
     const auto text = lookUpHeldText(inGameKey);
+    checkNoRecordWithoutItsName(input, text);
+    checkNoRecordUnderOtherKey(input);
     checkRecordAfter(input, text && !text->empty() ? *text : std::string("C:\\Games\\Online\\start.exe"));
     return 0;
 }
