@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/errors.h"
 #include "window/error_box_text.h"
 
 namespace cadrelle {
@@ -10,6 +11,8 @@ void runGuarded(UserDialogs& dialogs, const std::function<void()>& handler) noex
 {
     try {
         handler();
+    } catch (const PlatformError& error) {
+        dialogs.showError(errorBoxText(QString::fromStdString(error.message())));
     } catch (const std::exception& error) {
         dialogs.showError(errorBoxText(QString::fromStdString(error.what())));
     } catch (...) {
