@@ -40,6 +40,9 @@ protected:
 
     void click(QWidget* widget);
     void type(QLineEdit* field, const QString& text);
+    // Replaces the text by pasting it, which lets in what typing cannot:
+    // any character, control characters included.
+    void paste(QLineEdit* field, const QString& text);
     void chooseAnimData(const std::string& path);
     void chooseTileData(const std::string& path);
     // Writes the files, picks them (tiledata.mul only when given) and loads.
