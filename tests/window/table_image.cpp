@@ -12,13 +12,19 @@ constexpr std::size_t TableBytes = 2048 * (4 + 8 * 68);
 
 } // namespace
 
+Bytes tableBytes(const AnimTable& table)
+{
+    Bytes bytes(TableBytes);
+    for (int block = 0; block < BlockCount; ++block)
+        std::memcpy(bytes.data() + animEntryOffset(block * EntriesPerBlock) - 4, table.header(block).data(), 4);
+    for (int entry = 0; entry < EntryCount; ++entry)
+        std::memcpy(bytes.data() + animEntryOffset(entry), &table.entry(entry), sizeof(AnimEntry));
+    return bytes;
+}
+
 Bytes tableImage(const AnimTable& table)
 {
-    Bytes image(TableBytes);
-    for (int block = 0; block < BlockCount; ++block)
-        std::memcpy(image.data() + animEntryOffset(block * EntriesPerBlock) - 4, table.header(block).data(), 4);
-    for (int entry = 0; entry < EntryCount; ++entry)
-        std::memcpy(image.data() + animEntryOffset(entry), &table.entry(entry), sizeof(AnimEntry));
+    Bytes image = tableBytes(table);
     image.insert(image.end(), table.tail().begin(), table.tail().end());
     for (int slot = 0; slot < NameSlotCount; ++slot)
         image.insert(image.end(), table.names().slot(slot).begin(), table.names().slot(slot).end());

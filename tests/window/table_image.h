@@ -7,8 +7,11 @@
 
 namespace cadrelle::test {
 
-// The whole table as one run of bytes: headers and entries where animdata.mul
-// keeps them, then the tail kept past them, then the name slots.
+// The headers and entries where animdata.mul keeps them.
+Bytes tableBytes(const AnimTable& table);
+
+// The whole table as one run of bytes: its headers and entries, then the tail
+// kept past them, then the name slots.
 Bytes tableImage(const AnimTable& table);
 
 // An image with one entry's 68 bytes replaced.
