@@ -1,10 +1,8 @@
 // Reads any bytes as tiledata.mul into name slots that already hold names.
-// Every slot must come out as the file's name bytes over its earlier bytes
-// when the reading reached it, and unchanged otherwise; where the reading
-// stops is worked out here from the file's size alone.
+// Every slot must come out as the bytes of its name that lie in the file,
+// over its earlier bytes. Where the reading stops shows in no slot: it stops
+// only at the file's end, past which nothing more could be read.
 #include <algorithm>
-#include <cstring>
-#include <vector>
 
 #include "data/item_name_reader.h"
 #include "fuzz/file_from_input.h"
@@ -21,27 +19,6 @@ std::uint64_t nameStart(const TileDataLayout& layout, int n)
     return layout.itemAreaOffset + layout.blockBytes() * static_cast<std::uint64_t>(n / layout.recordsPerBlock) +
            layout.blockHeaderBytes + layout.recordBytes * static_cast<std::uint64_t>(n % layout.recordsPerBlock) +
            layout.nameOffsetInRecord;
-}
-
-// The reading stops after the first block that leaves the position at the
-// file's size: the last name of that block read as many bytes as the file
-// has there, and the record's bytes after the name were skipped.
-bool endsAfterBlock(const TileDataLayout& layout, std::uint64_t fileSize, int block)
-{
-    const std::uint64_t lastName = nameStart(layout, (block + 1) * layout.recordsPerBlock - 1);
-    const std::uint64_t got = fileSize > lastName ? std::min<std::uint64_t>(fileSize - lastName, NameSize) : 0;
-    const std::uint64_t afterName = layout.recordBytes - layout.nameOffsetInRecord - NameSize;
-    return lastName + got + afterName == fileSize;
-}
-
-// Otherwise it stops once every slot is filled.
-int blocksRead(const TileDataLayout& layout, std::uint64_t fileSize)
-{
-    const int blocks = NameSlotCount / layout.recordsPerBlock;
-    for (int block = 0; block < blocks; ++block)
-        if (endsAfterBlock(layout, fileSize, block))
-            return block + 1;
-    return blocks;
 }
 
 NameSlot expectedSlot(const TileDataLayout& layout, const Bytes& file, int n, NameSlot slot)
@@ -65,11 +42,9 @@ ItemNameTable earlierNames()
 void checkNames(const ItemNameTable& before, const ItemNameTable& after, const Bytes& file)
 {
     const TileDataLayout& layout = tileDataLayoutForSize(file.size());
-    const int reachedSlots = blocksRead(layout, file.size()) * layout.recordsPerBlock;
-    for (int n = 0; n < NameSlotCount; ++n) {
-        const NameSlot expected = n < reachedSlots ? expectedSlot(layout, file, n, before.slot(n)) : before.slot(n);
-        check(after.slot(n) == expected, "a slot holds its name's bytes over its earlier ones, or is unchanged");
-    }
+    for (int n = 0; n < NameSlotCount; ++n)
+        check(after.slot(n) == expectedSlot(layout, file, n, before.slot(n)),
+              "a slot holds the bytes of its name that the file holds, over its earlier ones");
 }
 
 } // namespace
