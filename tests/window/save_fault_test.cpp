@@ -38,6 +38,10 @@ std::map<std::string, std::string> folderImage(const fs::path& folder)
             image[name] = "folder";
             continue;
         }
+        if (!entry.is_regular_file()) {
+            image[name] = "neither file nor folder";
+            continue;
+        }
         const Bytes bytes = readBytes(entry.path().string());
         const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         image[name] = std::to_string(bytes.size()) + " bytes, hash " +
@@ -100,6 +104,13 @@ FaultHold replacedByFolder(const std::string& path)
     fs::remove(path);
     fs::create_directory(path);
     writeBytes(path + "/kept.txt", {'k', 'e', 'p', 't'});
+    return nullptr;
+}
+
+FaultHold replacedByAFifo(const std::string& path)
+{
+    fs::remove(path);
+    EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
     return nullptr;
 }
 
@@ -197,6 +208,7 @@ TEST_F(SaveFault, FailsWithTheReasonAndLeavesTheFolderAsItWas)
         {"the sync fails", failingSync, "Input/output error", std::nullopt, false},
         {"the rename fails", failingRename, "Invalid cross-device link", std::nullopt, false},
         {"the file was replaced by a folder", replacedByFolder, nullptr, std::nullopt, false},
+        {"the file was replaced by a FIFO that nobody reads", replacedByAFifo, nullptr, std::nullopt, false},
         {"the file became read-only", readOnlyMode, nullptr, std::nullopt, false},
         {"the file's mount became read-only", readOnlyMount, nullptr, std::nullopt, true},
         {"another program holds the file locked", lockedByAWriter, nullptr, std::nullopt, false},
