@@ -67,4 +67,5 @@ test-windows: deps
 	  "-DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/tests/support/run-under-wine;$(WINE_HOME)"
 	cmake --build $(WIN_DIR) -j $(JOBS)
 	rm -rf $(WINE_HOME)
+	tests/support/run-under-wine $(WINE_HOME)
 	ctest --test-dir $(WIN_DIR) --output-on-failure -j $(JOBS)
