@@ -2,14 +2,12 @@
 
 #include <utility>
 
+#include "platform/ansi_text.h"
 #include "platform/int_text.h"
 
 namespace cadrelle {
 
-EntryListModel::EntryListModel(QObject* parent)
-    : QAbstractListModel(parent), windows1252_("windows-1252")
-{
-}
+EntryListModel::EntryListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 int EntryListModel::rowCount(const QModelIndex& parent) const
 {
@@ -28,25 +26,26 @@ void EntryListModel::discardStaged()
     stagedCount_ = 0;
 }
 
-void EntryListModel::stage(int entry, const NameSlot& name)
+void EntryListModel::stage(int entry)
 {
-    staged_.slot(entry) = name;
     stagedCount_ = entry + 1;
 }
 
-void EntryListModel::publishStaged()
+void EntryListModel::publishStaged(const ItemNameTable& names)
 {
     beginResetModel();
-    std::swap(shown_, staged_);
     shownCount_ = std::exchange(stagedCount_, 0);
+    for (int entry = 0; entry < shownCount_; ++entry)
+        shown_.slot(entry) = names.slot(entry);
     endResetModel();
 }
 
 QString EntryListModel::line(int entry) const
 {
-    const std::string_view name = shown_.name(entry);
-    return QString::fromStdString(intToHex4(static_cast<std::uint32_t>(entry))) + QStringLiteral(" - ") +
-           windows1252_.decode(QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
+    // The game's names are in its code page; converting them by its table
+    // spares loading a general converter.
+    return QString::fromStdString(intToHex4(static_cast<std::uint32_t>(entry)) + " - " +
+                                  ansiToUtf8(shown_.name(entry)));
 }
 
 } // namespace cadrelle

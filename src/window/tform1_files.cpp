@@ -49,10 +49,9 @@ void TForm1::LoadClick()
     ReadItemNames();
 
     entryLines_->discardStaged();
-    animDataFile_.read(animDataPath(), table_,
-                       [this](int entry) { entryLines_->stage(entry, table_.names().slot(entry)); });
+    animDataFile_.read(animDataPath(), table_, [this](int entry) { entryLines_->stage(entry); });
     const QScopedValueRollback programSelects(programSelects_, true);
-    entryLines_->publishStaged();
+    entryLines_->publishStaged(table_.names());
 }
 
 void TForm1::ReadItemNames()
