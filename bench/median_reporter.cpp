@@ -9,21 +9,18 @@ void MedianReporter::ReportRuns(const std::vector<Run>& runs)
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
         if (run.aggregate_name == "median")
-            medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
-}
-
-double MedianReporter::median(const std::string& name) const
-{
-    const auto found = medians_.find(name);
-    return found == medians_.end() ? -1.0 : found->second;
+            medians_[run.run_name.function_name] = {run.GetAdjustedRealTime(),
+                                                    benchmark::GetTimeUnitString(run.time_unit)};
 }
 
 void MedianReporter::printRatio(const char* what, const char* measured, const char* floor, double target) const
 {
-    const double m = median(measured), f = median(floor);
-    if (m < 0 || f <= 0)
+    const auto m = medians_.find(measured), f = medians_.find(floor);
+    if (m == medians_.end() || f == medians_.end() || m->second.unit != f->second.unit)
         return;
-    std::printf("%s: median %.1f us, floor %.1f us, ratio %.2f (target at most %.2f)\n", what, m, f, m / f, target);
+    const char* unit = m->second.unit.c_str();
+    std::printf("%s: median %.1f %s, floor %.1f %s, ratio %.2f (target at most %.2f)\n", what, m->second.time, unit,
+                f->second.time, unit, m->second.time / f->second.time, target);
 }
 
 } // namespace cadrelle::bench

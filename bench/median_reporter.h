@@ -14,12 +14,14 @@ class MedianReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
 
-    // The median in the benchmarks' unit, or a negative value when it did not run.
-    double median(const std::string& name) const;
     void printRatio(const char* what, const char* measured, const char* floor, double target) const;
 
 private:
-    std::map<std::string, double> medians_;
+    struct Median {
+        double time; // in the benchmark's own unit
+        std::string unit;
+    };
+    std::map<std::string, Median> medians_;
 };
 
 } // namespace cadrelle::bench

@@ -1,0 +1,63 @@
+// Peak resident memory of the editor after a full Load beside that of a bare
+// Qt program showing one empty widget. Each is its own process, run in turn
+// many times on the display of the environment; medians are compared.
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench_files.h"
+
+namespace {
+
+constexpr int Runs = 11;
+constexpr double TargetExtraMiB = 8.0;
+
+// The one number the probe prints, in KiB.
+long runProbe(const std::string& command)
+{
+    const std::unique_ptr<FILE, decltype(&pclose)> output(popen(command.c_str(), "r"), pclose);
+    long kib = -1;
+    if (!output || std::fscanf(output.get(), "%ld", &kib) != 1 || kib <= 0)
+        throw std::runtime_error("no figure from: " + command);
+    return kib;
+}
+
+double medianMiB(std::vector<long> kib)
+{
+    std::sort(kib.begin(), kib.end());
+    return static_cast<double>(kib[kib.size() / 2]) / 1024.0;
+}
+
+std::string quoted(const std::string& text)
+{
+    return "'" + text + "'";
+}
+
+} // namespace
+
+int main()
+{
+    try {
+        const cadrelle::bench::BenchFiles& files = cadrelle::bench::files();
+        const std::string bare = quoted(BARE_WINDOW_PATH) + " --peak";
+        const std::string loaded =
+            quoted(LOADED_WINDOW_PEAK_PATH) + " " + quoted(files.animData()) + " " + quoted(files.tileData());
+        std::vector<long> bareKiB, loadedKiB;
+        for (int run = 0; run < Runs; ++run) {
+            bareKiB.push_back(runProbe(bare));
+            loadedKiB.push_back(runProbe(loaded));
+        }
+        const double bareMiB = medianMiB(bareKiB), loadedMiB = medianMiB(loadedKiB);
+        std::printf("peak memory after a full Load: median %.1f MiB, bare program %.1f MiB, "
+                    "%.1f MiB more (target at most %.1f MiB more), %d runs each\n",
+                    loadedMiB, bareMiB, loadedMiB - bareMiB, TargetExtraMiB, Runs);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "peak_memory_bench: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
