@@ -36,6 +36,9 @@ TForm1::TForm1(AnimTable& table, UserDialogs& dialogs, GameExePathSource gameExe
       diag1{animDataFilters(), {}, {}},
       diag2{tileDataFilters(), {}, {}}
 {
+    // The font before the controls, which lay out their text as they are
+    // made: so no other font is ever loaded.
+    setFont(windowFont());
     ui_->setupUi(this);
     setUpWindow();
     setUpLists();
@@ -50,7 +53,6 @@ void TForm1::setUpWindow()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(271, 138);
-    setFont(windowFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setColour(ui_->AnimDataFile, QPalette::Base, Red);
