@@ -36,8 +36,8 @@ TForm1::TForm1(AnimTable& table, UserDialogs& dialogs, GameExePathSource gameExe
       diag1{animDataFilters(), {}, {}},
       diag2{tileDataFilters(), {}, {}}
 {
-    // The font before the controls, which lay out their text as they are
-    // made: so no other font is ever loaded.
+    // The font before the controls: they lay out their text as they are
+    // made, and would load the default font for it first.
     setFont(windowFont());
     ui_->setupUi(this);
     setUpWindow();
