@@ -225,8 +225,10 @@ TEST_F(SaveFault, FailsWithTheReasonAndLeavesTheFolderAsItWas)
         fs::remove_all(folder);
         fs::create_directory(folder);
         std::optional<ScopedMount> disk;
-        if (c.diskBytes)
+        if (c.diskBytes) {
             disk.emplace(folder.string(), *c.diskBytes);
+            ASSERT_TRUE(disk->mounted()) << disk->refusal();
+        }
         loadAndEdit();
         const FaultHold fault = c.fault(path);
         const auto before = folderImage(folder);
@@ -238,6 +240,8 @@ TEST_F(SaveFault, FailsWithTheReasonAndLeavesTheFolderAsItWas)
         EXPECT_EQ(dialogs.errors, std::vector<QString>{QString::fromStdString(message + ".")});
         EXPECT_TRUE(dialogs.notices.empty()) << "no \"file saved!\" after a failure";
         EXPECT_EQ(folderImage(folder), before);
+        // Where a file still stands, it is the old one to the byte.
+        EXPECT_TRUE(!fs::is_regular_file(path) || readBytes(path) == old);
     }
     if (notRun > 0)
         GTEST_SKIP() << notRun << " cases need mounts, which only root may make";
