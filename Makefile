@@ -34,10 +34,11 @@ bench: build
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer: an
 # error, a leak or undefined behaviour fails the test. Listing the tests at
-# build time runs them too, hence the options there as well.
+# build time runs them too, hence the options there as well. Leaks inside
+# Debian's libraries that the program cannot free are listed in tests/lsan.supp.
 ASAN_DIR := build-asan
 SANITIZER_OPTIONS := ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
-	UBSAN_OPTIONS=print_stacktrace=1
+	UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 test-asan: deps
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCADRELLE_SANITIZE=ON -DCADRELLE_WERROR=$(WERROR)
 	$(SANITIZER_OPTIONS) cmake --build $(ASAN_DIR) -j $(JOBS)

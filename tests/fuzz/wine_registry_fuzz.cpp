@@ -77,8 +77,8 @@ void checkNoRecordUnderOtherKey(std::string_view lines)
 {
     if (lines.find('[') != std::string_view::npos)
         return;
-    const std::string file = std::string(fileHeader) + "[Software\\Origin Worlds Online\\Ultima Online\\1.1]\n" +
-                             std::string(lines);
+    constexpr std::string_view nextVersionKey = R"([Software\\Origin Worlds Online\\Ultima Online\\1.1])";
+    const std::string file = std::string(fileHeader) + std::string(nextVersionKey) + "\n" + std::string(lines);
     check(lookUp(file) == std::string(), "values of another key are no record");
 }
 
