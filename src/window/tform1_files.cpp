@@ -52,6 +52,8 @@ void TForm1::LoadClick()
     animDataFile_.read(animDataPath(), table_, [this](int entry) { entryLines_->stage(entry); });
     const QScopedValueRollback programSelects(programSelects_, true);
     entryLines_->publishStaged(table_.names());
+    // A list emptied and refilled shows its first line.
+    ui_->Items->scrollToTop();
 }
 
 void TForm1::ReadItemNames()

@@ -105,6 +105,22 @@ TEST_F(Load, ASecondLoadReplacesUnsavedEditsAndClearsTheSelection)
     EXPECT_EQ(field("FrameCount")->text(), "7");
 }
 
+TEST_F(Load, ASecondLoadShowsTheNewNamesFromTheFirstLine)
+{
+    const Bytes firstNames = tileDataBytes({{3, "Old"}, {9000, "Far"}});
+    loadFiles(animDataBytes({}), &firstNames);
+    selectEntry(9000);
+    ASSERT_NE(items()->indexAt(QPoint(1, 1)).row(), 0);
+    writeBytes(tileDataPath, tileDataBytes({{3, "New"}}));
+
+    click(button("Load"));
+    items()->repaint();
+    EXPECT_EQ(entryLine(3), "0003 - New");
+    EXPECT_EQ(entryLine(9000), "2328 - ");
+    EXPECT_EQ(selectedEntryLine(), -1);
+    EXPECT_EQ(items()->indexAt(QPoint(1, 1)).row(), 0);
+}
+
 TEST_F(Load, MissingAnimDataFailsButLeavesTheWindowLoaded)
 {
     chooseAnimData(animDataPath);
