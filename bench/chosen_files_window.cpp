@@ -3,9 +3,11 @@
 #include <stdexcept>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
-#include <QTest>
+#include <QWindow>
 
 namespace cadrelle::bench {
 namespace {
@@ -19,23 +21,40 @@ Control* control(const QWidget& window, const char* name)
     return found;
 }
 
+// A left click in the middle of the widget, delivered as the window system
+// would; by hand, so that the measured programs link nothing but the window.
+void click(QWidget* widget)
+{
+    const QPointF middle = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(middle);
+    QMouseEvent press(QEvent::MouseButtonPress, middle, global, Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, middle, global, Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(widget, &release);
+}
+
+void showAndWaitUntilExposed(QWidget& window)
+{
+    window.show();
+    while (!window.windowHandle()->isExposed())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 } // namespace
 
 ChosenFilesWindow::ChosenFilesWindow(const std::string& animData, const std::string& tileData)
     : window_(table_, dialogs_, [] { return std::string(); })
 {
-    window_.show();
-    if (!QTest::qWaitForWindowExposed(&window_))
-        throw std::runtime_error("the window was not shown");
+    showAndWaitUntilExposed(window_);
     dialogs_.chooseNext(QString::fromStdString(animData));
-    QTest::mouseClick(control<QLineEdit>(window_, "AnimDataFile"), Qt::LeftButton);
+    click(control<QLineEdit>(window_, "AnimDataFile"));
     dialogs_.chooseNext(QString::fromStdString(tileData));
-    QTest::mouseClick(control<QLineEdit>(window_, "Edit1"), Qt::LeftButton);
+    click(control<QLineEdit>(window_, "Edit1"));
 }
 
 void ChosenFilesWindow::clickLoad()
 {
-    QTest::mouseClick(control<QPushButton>(window_, "Load"), Qt::LeftButton);
+    click(control<QPushButton>(window_, "Load"));
     if (dialogs_.boxes != 0)
         throw std::runtime_error("the Load showed a box");
 }
