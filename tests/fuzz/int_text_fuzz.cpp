@@ -62,9 +62,8 @@ void checkStrToInt(std::string_view text, const std::optional<std::int32_t>& exp
         check(expected == value, "strToInt gives the value of a valid text");
     } catch (const ConversionError& error) {
         check(!expected, "strToInt fails only on an invalid text");
-        // what() is a C string: a text's zero byte ends the message there.
-        const std::string message = "'" + std::string(text) + "' is not a valid integer value";
-        check(error.what() == message.substr(0, message.find('\0')), "the conversion error quotes the whole text");
+        check(error.message() == "'" + std::string(text) + "' is not a valid integer value",
+              "the conversion error quotes the whole text");
     }
 }
 
