@@ -9,6 +9,7 @@
 
 #include "data/anim_data_file.h"
 #include "platform/errors.h"
+#include "support/param_name.h"
 #include "support/temp_dir.h"
 
 namespace cadrelle {
@@ -114,13 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LengthCase{"one byte short", AnimDataFileSize - 1},
                       LengthCase{"exact", AnimDataFileSize}, LengthCase{"one byte longer", AnimDataFileSize + 1},
                       LengthCase{"long tail", AnimDataFileSize + 70000}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    test::NameFromWhat());
 
 TEST_F(AnimDataFileTest, LaterShorterFileDropsTheEarlierTail)
 {

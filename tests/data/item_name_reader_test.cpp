@@ -10,6 +10,7 @@
 #include "data/item_name_reader.h"
 #include "platform/errors.h"
 #include "platform/file_stream.h"
+#include "support/param_name.h"
 #include "support/temp_dir.h"
 
 namespace cadrelle {
@@ -108,13 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"exactly 511 blocks", LeadingRegion + 511 * ItemBlock},
                       SizeCase{"full item area", FullTileData},
                       SizeCase{"longer than the item area", FullTileData + 5000}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    test::NameFromWhat());
 
 struct LayoutCase {
     const char* what;
@@ -151,13 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"newer minus one byte", NewerLeadingRegion + 100 * NewerItemBlock - 1, nameOffset},
                       LayoutCase{"newer leading region only", NewerLeadingRegion, nameOffset},
                       LayoutCase{"classic full", FullTileData, nameOffset}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    test::NameFromWhat());
 
 TEST(ItemNameReader, NewerLayoutNamesLandInTheirSlots)
 {
