@@ -66,8 +66,11 @@ TEST_P(IntTextRejected, FailsWithTheTextQuotedAsHandedOver)
         strToInt(text);
         ADD_FAILURE() << "no error";
     } catch (const ConversionError& error) {
-        // what() is a C string: a text with a zero byte is quoted up to the zero.
-        EXPECT_STREQ(error.what(), ("'" + text + "' is not a valid integer value").c_str());
+        // what() is a C string: a text with a zero byte is quoted up to the
+        // zero there, and whole in message(), which the error box shows.
+        const std::string expected = "'" + text + "' is not a valid integer value";
+        EXPECT_STREQ(error.what(), expected.c_str());
+        EXPECT_EQ(error.message(), expected);
     }
 }
 
