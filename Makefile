@@ -71,7 +71,8 @@ format: deps
 # Qt for Windows lives in a cache outside the work tree. It is unpacked from
 # the prebuilt archive in QT_WIN_ARCHIVES when that matches its SHA256SUMS,
 # else built from Debian's source (scripts/build-qt-windows, about an hour).
-QT_WIN_ARCHIVES ?= /work/shared/qt6-mingw
+# A prebuilt archive lies in shared/qt6-mingw beside the project's folder.
+QT_WIN_ARCHIVES ?= $(abspath $(CURDIR)/../shared/qt6-mingw)
 QT_WIN_CACHE ?= $(HOME)/.cache/cadrelle/qt-6.4.2-mingw-x86_64
 QT_WIN := $(QT_WIN_CACHE)/qt6-mingw
 qt-windows: deps

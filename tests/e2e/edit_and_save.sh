@@ -21,23 +21,9 @@ entry=1a2b frame_count=12 frame_interval=9 frame=2 frame_value=-7
 name=edit_and_save
 source "$(dirname "$0")/script_common.sh"
 
-wait_until_gone() {
-  for _ in $(seq 1 200); do
-    xdotool search --onlyvisible --name "$1" >/dev/null || return 0
-    sleep 0.05
-  done
-  fail "window '$1' did not close"
-}
-
-focus() { xdotool windowfocus --sync "$1"; }
-keys() { xdotool key --delay 20 "$@"; }
-type_text() { xdotool type --delay 10 -- "$1"; }
-# Presses one key a number of times.
-press() {
-  local times=$1 key=$2 list=()
-  for _ in $(seq 1 "$times"); do list+=("$key"); done
-  keys "${list[@]}"
-}
+# Waits up to 10 seconds for no shown window's title to match.
+no_window_named() { ! xdotool search --onlyvisible --name "$1" >/dev/null; }
+wait_until_gone() { wait_until 10 no_window_named "$1" || fail "window '$1' did not close"; }
 
 # The dialog opens with the focus in its file-name field; the file need not
 # be in the folder it shows.
@@ -68,28 +54,16 @@ expect_property() {
 # Every file below the given folders, one a line.
 files_below() { find "$@" -mindepth 1 | sort; }
 
-replace_field_text() {
-  keys ctrl+a
-  type_text "$1"
-}
-
 # A key held down while xdotool is held up on a busy machine would repeat.
 xset r off
 
-mkdir -p "$scratch/files" "$scratch/work" "$scratch/home" "$scratch/config" "$scratch/cache" "$scratch/wine" \
-  "$scratch/runtime"
-chmod 700 "$scratch/runtime"
+mkdir -p "$scratch/files"
 "$game_files" "$scratch/files" "$entry" "$frame_count" "$frame_interval" "$frame" "$frame_value" $client
 game_files_before=$(files_below "$scratch/files")
 
 step "start the program with no game folder to be found, and an empty home and configuration folder"
-(
-  cd "$scratch/work"
-  WINEPREFIX="$scratch/wine" HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" \
-    XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=xcb \
-    exec "$cadrelle"
-) &
-app_pid=$!
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run this through tests/support/with-xvfb"
+start_program "$cadrelle"
 window=$(wait_for_window '^Cadrelle$')
 focus "$window"
 
@@ -113,32 +87,7 @@ focus "$window"
 keys Return
 choose_in_dialog "$scratch/files/tiledata.mul"
 
-step "load: Tab back to the animdata.mul field and on to Load"
-focus "$window"
-press 2 Tab
-keys space
-
-step "jump to entry $entry: the file fields are disabled now, so JumpID is two Shift+Tabs back"
-press 2 shift+Tab
-type_text "$entry"
-keys Return
-
-step "change frame count and interval: FrameCount is five Shift+Tabs back from JumpID"
-press 5 shift+Tab
-replace_field_text "$frame_count"
-keys Tab
-replace_field_text "$frame_interval"
-press 2 Tab
-keys space
-
-step "change frame $frame: Frames is four Shift+Tabs back from the first Change button"
-press 4 shift+Tab
-keys Home
-press "$frame" Down
-press 3 Tab
-replace_field_text "$frame_value"
-press 2 Tab
-keys space
+load_and_edit "$entry" "$frame_count" "$frame_interval" "$frame" "$frame_value"
 
 step "screenshot of the loaded window"
 "$wm_message" settle "$window"
@@ -153,16 +102,7 @@ keys Return
 wait_until_gone '^Cadrelle by Quessel$'
 
 step "close the window and wait for the program to end"
-"$wm_message" close "$window"
-for _ in $(seq 1 200); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after its window was closed"
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+close_and_expect_exit "$window"
 
 step "compare the saved file with the expected bytes"
 if ! cmp "$scratch/files/expected.mul" "$scratch/files/animdata.mul"; then

@@ -21,23 +21,10 @@ install_folder='C:\Program Files\Cadrelle'
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Cadrelle'
 game_key='HKLM\Software\Origin Worlds Online\Ultima Online\1.0'
 
-scratch=$(mktemp -d)
+name=edit_and_save_wine
+source "$(dirname "$0")/script_common.sh"
 export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all LC_ALL=C
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  wineserver -k 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-# Leaves a picture of the whole screen beside the screenshot, to show where it stopped.
-fail() {
-  echo "edit_and_save_wine: $*" >&2
-  import -window root "${screenshot%.png}-failure.png" 2>/dev/null || true
-  exit 1
-}
-step() { echo "-- $(date +%T.%3N) $*"; }
+cleanup_more() { wineserver -k 2>/dev/null || true; }
 
 # A Windows path as a path of this machine, through the prefix's drive links.
 unix_path() { winepath --unix "$1" 2>/dev/null; }
@@ -51,33 +38,15 @@ find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1;
 # Prints the id of the window whose title matches once it is shown; waits up
 # to SECONDS (30).
 wait_for_window() {
-  local found
-  for _ in $(seq 1 $((${2:-30} * 10))); do
-    found=$(find_window "$1")
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.1
-  done
-  return 1
+  local found=
+  find_shown() { found=$(find_window "$1"); [ -n "$found" ]; }
+  wait_until "${2:-30}" find_shown "$1" || return 1
+  echo "$found"
 }
 
 shown() { xwininfo -id "$1" 2>/dev/null | grep 'Map State: IsViewable' >/dev/null; }
-wait_until_gone() {
-  for _ in $(seq 1 200); do
-    shown "$1" || return 0
-    sleep 0.05
-  done
-  fail "window $1 did not close"
-}
-
-focus() { xdotool windowfocus --sync "$1"; }
-keys() { xdotool key --delay 20 "$@"; }
-type_text() { xdotool type --delay 10 -- "$1"; }
-# Presses one key a number of times.
-press() {
-  local times=$1 key=$2 list=()
-  for _ in $(seq 1 "$times"); do list+=("$key"); done
-  keys "${list[@]}"
-}
+not_shown() { ! shown "$1"; }
+wait_until_gone() { wait_until 10 not_shown "$1" || fail "window $1 did not close"; }
 
 # The system's open-file dialog, titled "Open" as the program sets no title,
 # opens with the focus in its file-name field; a full path is taken as typed,
@@ -100,11 +69,6 @@ close_notice() {
   wait_until_gone "$notice"
 }
 
-replace_field_text() {
-  keys ctrl+a
-  type_text "$1"
-}
-
 # Starts the program as the Start menu does, through its shortcut, and waits
 # for its window; start /wait ends with the program's exit code.
 start_from_menu() {
@@ -118,12 +82,12 @@ start_from_menu() {
 # window active a little after it has the X focus, and a key that comes
 # before goes nowhere, so Enter is pressed again until the dialog is there.
 open_first_dialog() {
-  for _ in $(seq 1 5); do
+  enter_opens_dialog() {
     focus "$window"
     keys Return
-    wait_for_window '^Open$' 5 >/dev/null && return 0
-  done
-  fail "Enter in the animdata.mul field opened no dialog"
+    wait_for_window '^Open$' 5 >/dev/null
+  }
+  wait_until 30 enter_opens_dialog || fail "Enter in the animdata.mul field opened no dialog"
 }
 
 # Returns once the window has drawn everything sent to it: two pictures of it
@@ -131,24 +95,21 @@ open_first_dialog() {
 settle() {
   local previous="$scratch/previous.png" current="$scratch/settled.png"
   import -window "$1" -strip "png:$previous"
-  for _ in $(seq 1 40); do
+  same_picture() {
     sleep 0.25
     import -window "$1" -strip "png:$current"
     cmp -s "$previous" "$current" && return 0
     cp "$current" "$previous"
-  done
-  fail "the window did not settle"
+    return 1
+  }
+  wait_until 10 same_picture "$1" || fail "the window did not settle"
 }
 
 # Alt+F4 closes the window as its close button would; the program must end with 0.
 close_and_wait() {
   focus "$window"
   xdotool key --window "$window" alt+F4
-  local status=0
-  timeout 20 tail --pid="$app_pid" -f /dev/null || fail "the program did not end after its window was closed"
-  wait "$app_pid" || status=$?
-  app_pid=
-  [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+  expect_clean_exit
   # Wine reports the end of the program a little before its window goes.
   wait_until_gone "$window"
 }
@@ -202,32 +163,7 @@ focus "$window"
 keys shift+Tab Return
 choose_in_dialog "$game_folder\\tiledata.mul"
 
-step "load: Tab back to the animdata.mul field and on to Load"
-focus "$window"
-press 2 Tab
-keys space
-
-step "jump to entry $entry: the file fields are disabled now, so JumpID is two Shift+Tabs back"
-press 2 shift+Tab
-type_text "$entry"
-keys Return
-
-step "change frame count and interval: FrameCount is five Shift+Tabs back from JumpID"
-press 5 shift+Tab
-replace_field_text "$frame_count"
-keys Tab
-replace_field_text "$frame_interval"
-press 2 Tab
-keys space
-
-step "change frame $frame: Frames is four Shift+Tabs back from the first Change button"
-press 4 shift+Tab
-keys Home
-press "$frame" Down
-press 3 Tab
-replace_field_text "$frame_value"
-press 2 Tab
-keys space
+load_and_edit "$entry" "$frame_count" "$frame_interval" "$frame" "$frame_value"
 
 step "screenshot of the loaded window"
 settle "$window"
@@ -270,10 +206,8 @@ cmp -s "$game/expected.mul" "$game/animdata.mul" || fail "the second save change
 step "the uninstaller, run silently, removes every file the installer put there"
 wine "$installed/Uninstall.exe" /S || fail "the uninstaller ended with exit code $?"
 # It runs on from a copy of itself in the temporary folder.
-for _ in $(seq 1 200); do
-  [ -e "$installed" ] || break
-  sleep 0.1
-done
+install_folder_gone() { [ ! -e "$installed" ]; }
+wait_until 20 install_folder_gone || true
 wineserver -w
 left=$(comm -12 <(comm -13 "$scratch/before-install" "$scratch/after-install") <(drive_files))
 [ -z "$left" ] || fail "the uninstaller left files behind: $left"

@@ -22,15 +22,7 @@ argument_sets=(
 name=ignored_arguments
 source "$(dirname "$0")/script_common.sh"
 
-# Starts the program with the given arguments.
-start() {
-  (
-    cd "$scratch/work"
-    HOME="$scratch/work" WINEPREFIX="$scratch/wine" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=xcb \
-      exec "$cadrelle" "$@"
-  ) &
-  app_pid=$!
-}
+start() { start_program "$cadrelle" "$@"; }
 
 # Prints the id of the program's shown window.
 window_of_program() {
@@ -82,9 +74,6 @@ compare_pictures() {
     fi
   done
 }
-
-mkdir -p "$scratch/work" "$scratch/wine" "$scratch/runtime"
-chmod 700 "$scratch/runtime"
 
 start
 window=$(window_of_program)

@@ -20,9 +20,6 @@ canvas_pixels=6400
 name=preview_plays
 source "$(dirname "$0")/script_common.sh"
 
-keys() { xdotool key --delay 20 "$@"; }
-type_text() { xdotool type --delay 10 -- "$1"; }
-
 # The colour of the current frame in a screenshot of the preview: the one of
 # the frames' colours that covers the canvas and the strip's cell; "none"
 # when no colour does.
@@ -35,19 +32,16 @@ current_colour() {
     END { print (found == "" ? "none" : found) }'
 }
 
+# The context menu is a second shown window of the program's, without a title.
+menu_shown() { [ "$(xdotool search --onlyvisible --pid "$app_pid" | wc -l)" -ge 2 ]; }
+
 xset r off
-mkdir -p "$scratch/files" "$scratch/work" "$scratch/home" "$scratch/config" "$scratch/runtime"
-chmod 700 "$scratch/runtime"
+mkdir -p "$scratch/files"
 frame_colours=$("$preview_files" "$scratch/files" "$entry" "$frame_interval" | tr '\n' ' ')
 read -r -a frame_order <<<"$frame_colours"
 
 step "start the program and load animdata.mul"
-(
-  cd "$scratch/work"
-  WINEPREFIX="$scratch/wine" HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" \
-    XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=xcb exec "$cadrelle"
-) &
-app_pid=$!
+start_program "$cadrelle"
 window=$(wait_for_window '^Cadrelle$')
 # Room on the bare server's screen for the preview beside it.
 xdotool windowmove --sync "$window" 0 0
@@ -68,22 +62,23 @@ keys Return
 step "right-click the entry list and choose Preview animation"
 "$wm_message" settle "$window"
 xdotool mousemove --window "$window" 150 200 click 3
-sleep 0.5
+wait_until 10 menu_shown || fail "the right button opened no menu"
 keys Down Return
 preview=$(wait_for_window "^Preview - $entry")
 "$wm_message" settle "$preview"
 
 step "the frames' colours come in the order the frames play: ${frame_order[*]}"
+# Screenshots for up to 40 seconds, until a colour has been seen once more
+# than there are frames; a frame lasts a second.
 seen=()
-for _ in $(seq 1 40); do
+note_colour() {
+  local colour
   colour=$(current_colour "$preview")
   [ "$colour" = none ] && fail "no frame's colour covers the canvas"
-  [ "${#seen[@]}" -gt 0 ] && [ "${seen[-1]}" = "$colour" ] && continue
-  seen+=("$colour")
-  [ "${#seen[@]}" -gt "${#frame_order[@]}" ] && break
-  sleep 0.2
-done
-[ "${#seen[@]}" -gt "${#frame_order[@]}" ] || fail "saw only ${seen[*]}"
+  [ "${#seen[@]}" -gt 0 ] && [ "${seen[-1]}" = "$colour" ] || seen+=("$colour")
+  [ "${#seen[@]}" -gt "${#frame_order[@]}" ]
+}
+wait_until 40 note_colour || fail "saw only ${seen[*]}"
 # The first colour seen may be any frame's; each after it is the next frame's.
 for start in "${!frame_order[@]}"; do [ "${frame_order[$start]}" = "${seen[0]}" ] && break; done
 for i in "${!seen[@]}"; do
@@ -102,14 +97,5 @@ import -window root -crop "$((right - main_X))x$((bottom - main_Y))+${main_X}+${
   "png:$screenshot"
 
 step "closing the main window closes the preview and ends the program"
-"$wm_message" close "$window"
-for _ in $(seq 1 200); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after its window was closed"
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+close_and_expect_exit "$window"
 echo "preview_plays: passed"

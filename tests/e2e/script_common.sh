@@ -1,12 +1,15 @@
-# What the end-to-end scripts on Linux share; sourced after setting name (and
+# What the end-to-end scripts share; sourced after setting name (and
 # screenshot, beside which a failure leaves a picture of the whole screen).
 # A scratch folder that goes at the end with the program started last, steps
-# with their times, and waiting for windows.
+# with their times, waits bounded by time, the keyboard, the walk from Load to
+# the two Change buttons, and the program's end.
 
 scratch=$(mktemp -d)
 app_pid=
+# A script that leaves more behind (Wine's server) defines cleanup_more.
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ "$(type -t cleanup_more)" = function ] && cleanup_more
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -18,8 +21,108 @@ fail() {
 }
 step() { echo "-- $(date +%T.%3N) $*"; }
 
-# Waits for the one shown window whose title matches, and prints its id.
+# Runs the command until it succeeds, for at most SECONDS of wall time; fails
+# (returns 1) when the time is up. The command runs at least once.
+wait_until() {
+  local seconds=$1
+  shift
+  local deadline=$(($(date +%s%N) + seconds * 1000000000))
+  until "$@"; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+# Prints the id of the one shown window whose title matches, once it is there.
 wait_for_window() {
   timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n1 | grep . ||
     fail "no window '$1' appeared"
+}
+
+focus() { xdotool windowfocus --sync "$1"; }
+keys() { xdotool key --delay 20 "$@"; }
+type_text() { xdotool type --delay 10 -- "$1"; }
+# Presses one key a number of times.
+press() {
+  local times=$1 key=$2 list=()
+  for _ in $(seq 1 "$times"); do list+=("$key"); done
+  keys "${list[@]}"
+}
+replace_field_text() {
+  keys ctrl+a
+  type_text "$1"
+}
+
+# From the chosen files to an edited entry, by keyboard alone, with the focus
+# in the animdata.mul field of $window: Load, a jump to ENTRY, a Change of its
+# count and interval, and a Change of one frame's value.
+# Usage: load_and_edit ENTRY FRAME_COUNT FRAME_INTERVAL FRAME FRAME_VALUE
+load_and_edit() {
+  local entry=$1 frame_count=$2 frame_interval=$3 frame=$4 frame_value=$5
+  step "load: Tab back to the animdata.mul field and on to Load"
+  focus "$window"
+  press 2 Tab
+  keys space
+
+  step "jump to entry $entry: the file fields are disabled now, so JumpID is two Shift+Tabs back"
+  press 2 shift+Tab
+  type_text "$entry"
+  keys Return
+
+  step "change frame count and interval: FrameCount is five Shift+Tabs back from JumpID"
+  press 5 shift+Tab
+  replace_field_text "$frame_count"
+  keys Tab
+  replace_field_text "$frame_interval"
+  press 2 Tab
+  keys space
+
+  step "change frame $frame: Frames is four Shift+Tabs back from the first Change button"
+  press 4 shift+Tab
+  keys Home
+  press "$frame" Down
+  press 3 Tab
+  replace_field_text "$frame_value"
+  press 2 Tab
+  keys space
+}
+
+# Waits up to 20 seconds for the program started last to end, and fails
+# unless it ended with exit code 0.
+expect_clean_exit() {
+  local status=0
+  timeout 20 tail --pid="$app_pid" -f /dev/null || fail "the program did not end after its window was closed"
+  wait "$app_pid" || status=$?
+  app_pid=
+  [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+}
+
+# On Linux: the built program, started as on a fresh desktop. It sees only
+# the environment that such a session gives (the display, the session bus of
+# tests/support/with-xvfb, a locale), so nothing of the caller's session (a
+# scale factor, a style, an input method) reaches it, and its home, its
+# configuration, cache and runtime folders are empty ones in the scratch folder.
+# The sanitizers' settings pass, for the sanitized build's run.
+# Usage: start_program PROGRAM [ARGS...]
+start_program() {
+  mkdir -p "$scratch/work" "$scratch/home" "$scratch/config" "$scratch/cache" "$scratch/wine" "$scratch/runtime"
+  chmod 700 "$scratch/runtime"
+  local passed=() variable
+  for variable in DISPLAY DBUS_SESSION_BUS_ADDRESS ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    [ -z "${!variable:-}" ] || passed+=("$variable=${!variable}")
+  done
+  (
+    cd "$scratch/work"
+    exec env -i PATH="$PATH" LANG=C.UTF-8 HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" \
+      XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" WINEPREFIX="$scratch/wine" \
+      QT_QPA_PLATFORM=xcb "${passed[@]}" "$@"
+  ) &
+  app_pid=$!
+}
+
+# On Linux: asks the window to close, as its close button does, and expects
+# the program to end cleanly.
+close_and_expect_exit() {
+  "$wm_message" close "$1"
+  expect_clean_exit
 }
