@@ -11,12 +11,12 @@ namespace cadrelle::test {
 namespace {
 
 constexpr int PollMilliseconds = 10;
-constexpr int PollsBeforeGivingUp = 1000;
+constexpr int SecondsToAppear = 20;
 
 } // namespace
 
 ModalAnswer::ModalAnswer(std::function<void(QWidget* modal)> answer)
-    : answer_(std::move(answer)), pollsLeft_(PollsBeforeGivingUp)
+    : answer_(std::move(answer)), deadline_(SecondsToAppear * 1000)
 {
     QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
     timer_.start(PollMilliseconds);
@@ -32,7 +32,7 @@ void ModalAnswer::poll()
 {
     QPointer<QWidget> modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible() || !modal->isActiveWindow()) {
-        if (--pollsLeft_ == 0)
+        if (deadline_.hasExpired())
             timer_.stop();
         return;
     }

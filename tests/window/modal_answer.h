@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <Qt>
 
@@ -11,7 +12,7 @@ namespace cadrelle::test {
 
 // Answers the next modal window once it is shown and active, from inside its
 // own event loop, as the user would: make one just before the step that opens
-// the window. A window that the answer leaves open is closed, so that no test
+// the window, which has 20 seconds to appear. A window that the answer leaves open is closed, so that no test
 // hangs; both that and a window that never appeared fail the test.
 class ModalAnswer {
 public:
@@ -25,7 +26,7 @@ private:
 
     std::function<void(QWidget*)> answer_;
     QTimer timer_;
-    int pollsLeft_;
+    QDeadlineTimer deadline_;
     bool answered_ = false;
 };
 
