@@ -6,13 +6,15 @@
 # takes the screenshot of both windows and checks that closing the main
 # window closes the preview and ends the program with exit code 0.
 # Run it through tests/support/with-xvfb.
-# Usage: preview_plays.sh CADRELLE PREVIEW_FILES WM_MESSAGE SCREENSHOT
+# Usage: preview_plays.sh CADRELLE PREVIEW_FILES WM_MESSAGE WINDOW_COLOUR SCREENSHOT
 set -euo pipefail
 
-cadrelle=$1 preview_files=$2 wm_message=$3 screenshot=$4
+cadrelle=$1 preview_files=$2 wm_message=$3 window_colour=$4 screenshot=$5
 
-# 20 units of 50 ms: a frame a second, slow enough for screenshots on a busy machine.
-entry=0100 frame_interval=20
+# 30 units of 50 ms: a frame every 1.5 seconds. A frame that follows a late
+# one is shorter by as much, so two looks at the preview count as close when
+# they are done within a second.
+entry=0100 frame_interval=30 close_enough_ms=1000
 # The canvas shows the current frame 2x (1600 pixels of 40 x 40, shown as
 # 6400); the strip shows every frame once, at most 1600 pixels each.
 canvas_pixels=6400
@@ -20,17 +22,9 @@ canvas_pixels=6400
 name=preview_plays
 source "$(dirname "$0")/script_common.sh"
 
-# The colour of the current frame in a screenshot of the preview: the one of
-# the frames' colours that covers the canvas and the strip's cell; "none"
-# when no colour does.
-current_colour() {
-  local shot=$scratch/shot.png
-  import -window "$1" -strip "png:$shot"
-  convert "$shot" -format %c histogram:info:- | awk -v min="$canvas_pixels" -v colours="$frame_colours" '
-    BEGIN { split(colours, wanted, " "); for (i in wanted) known[wanted[i]] = 1 }
-    { count = $1 + 0; for (i = 1; i <= NF; ++i) if ($i in known && count >= min) found = $i }
-    END { print (found == "" ? "none" : found) }'
-}
+# The colour of the current frame on the preview: the one of the frames'
+# colours that covers the canvas and the strip's cell; "none" when no colour does.
+current_colour() { "$window_colour" "$1" "$canvas_pixels" "${frame_order[@]}"; }
 
 # The context menu is a second shown window of the program's, without a title.
 menu_shown() { [ "$(xdotool search --onlyvisible --pid "$app_pid" | wc -l)" -ge 2 ]; }
@@ -68,23 +62,33 @@ preview=$(wait_for_window "^Preview - $entry")
 "$wm_message" settle "$preview"
 
 step "the frames' colours come in the order the frames play: ${frame_order[*]}"
-# Screenshots for up to 40 seconds, until a colour has been seen once more
-# than there are frames; a frame lasts a second.
-seen=()
-note_colour() {
-  local colour
-  colour=$(current_colour "$preview")
-  [ "$colour" = none ] && fail "no frame's colour covers the canvas"
-  [ "${#seen[@]}" -gt 0 ] && [ "${seen[-1]}" = "$colour" ] || seen+=("$colour")
-  [ "${#seen[@]}" -gt "${#frame_order[@]}" ]
+# Two looks begun less than a frame apart cannot both miss the frame between
+# them, so the second shows the first one's colour or the next frame's. After a longer gap, as a busy machine makes, the colours seen
+# start a new run. Passes once a run holds more colours than there are
+# frames; looks go on for up to 60 seconds.
+run=() previous_start=0
+next_colour() {
+  local i
+  for i in "${!frame_order[@]}"; do
+    [ "${frame_order[$i]}" = "$1" ] && echo "${frame_order[$(((i + 1) % ${#frame_order[@]}))]}"
+  done
 }
-wait_until 40 note_colour || fail "saw only ${seen[*]}"
-# The first colour seen may be any frame's; each after it is the next frame's.
-for start in "${!frame_order[@]}"; do [ "${frame_order[$start]}" = "${seen[0]}" ] && break; done
-for i in "${!seen[@]}"; do
-  expected=${frame_order[$(((start + i) % ${#frame_order[@]}))]}
-  [ "${seen[$i]}" = "$expected" ] || fail "frame colours came as ${seen[*]}, not in the order ${frame_order[*]}"
-done
+note_colour() {
+  local start colour
+  start=$(now_ms)
+  colour=$(current_colour "$preview") || fail "the preview's colours could not be read"
+  [ "$colour" = none ] && fail "no frame's colour covers the canvas"
+  if [ $(($(now_ms) - previous_start)) -ge "$close_enough_ms" ]; then
+    run=("$colour")
+  elif [ "${run[-1]}" != "$colour" ]; then
+    [ "$colour" = "$(next_colour "${run[-1]}")" ] ||
+      fail "frame colours came as ${run[*]} $colour, not in the order ${frame_order[*]}"
+    run+=("$colour")
+  fi
+  previous_start=$start
+  [ "${#run[@]}" -gt "${#frame_order[@]}" ]
+}
+wait_until 60 note_colour || fail "saw no run of more than ${#frame_order[@]} colours; the last was ${run[*]}"
 
 step "screenshot of both windows"
 xdotool mousemove 0 0

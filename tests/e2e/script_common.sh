@@ -24,13 +24,18 @@ step() { echo "-- $(date +%T.%3N) $*"; }
 # Runs the command until it succeeds, for at most SECONDS of wall time; fails
 # (returns 1) when the time is up. The command runs at least once.
 wait_until() {
-  local seconds=$1
+  local deadline=$(($(now_ms) + $1 * 1000))
   shift
-  local deadline=$(($(date +%s%N) + seconds * 1000000000))
   until "$@"; do
-    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    [ "$(now_ms)" -lt "$deadline" ] || return 1
     sleep 0.05
   done
+}
+
+# The wall clock in milliseconds, without starting a process.
+now_ms() {
+  local micro=${EPOCHREALTIME/[.,]/}
+  echo $((micro / 1000))
 }
 
 # Prints the id of the one shown window whose title matches, once it is there.
