@@ -5,10 +5,15 @@ namespace {
 
 QString anyCasePattern(const QString& pattern)
 {
+    // For Windows this is every name, one without a dot too.
+    if (pattern == u"*.*")
+        return QStringLiteral("*");
     QString result;
     for (const QChar character : pattern) {
         if (character.isLetter())
             result += u'[' + character.toLower() + character.toUpper() + u']';
+        else if (character == u'[')
+            result += QStringLiteral("[[]");
         else
             result += character;
     }

@@ -6,8 +6,9 @@
 namespace cadrelle {
 
 // The Qt wildcard patterns of a file type's mask ("*.mul", or several
-// separated by ';'), each matching its letters in either case, as Windows
-// does: "a.mul" becomes "[aA].[mM][uU][lL]".
+// separated by ';'), each matching as Windows does: its letters in either
+// case ("a.mul" becomes "[aA].[mM][uU][lL]"), a bracket only itself, and
+// "*.*" every name, one without a dot too.
 QStringList anyCasePatterns(const QString& mask);
 
 } // namespace cadrelle

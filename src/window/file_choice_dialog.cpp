@@ -27,6 +27,19 @@ QLabel* labelFor(QWidget* buddy, const QString& text)
     return label;
 }
 
+// Windows drops them from a typed name: a name copied with blanks after it still opens.
+QString withoutTrailingSpaces(QString text)
+{
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
+bool holdsWildcard(const QString& text)
+{
+    return text.contains(u'*') || text.contains(u'?');
+}
+
 } // namespace
 
 FileChoiceDialog::FileChoiceDialog(const std::vector<FileType>& types, QWidget* parent)
@@ -109,13 +122,18 @@ void FileChoiceDialog::accept()
 {
     if (openFolderOfList())
         return;
-    const QString text = QDir::fromNativeSeparators(name_->text());
+    const QString text = withoutTrailingSpaces(QDir::fromNativeSeparators(name_->text()));
     if (text.isEmpty())
         return;
     const QString path = QDir::cleanPath(QDir(folder_).absoluteFilePath(text));
     if (QFileInfo(path).isDir()) {
         showFolder(path);
         name_->clear();
+        return;
+    }
+    // A wildcard never names a file: as in the system's dialog, it filters the list.
+    if (holdsWildcard(text)) {
+        showPattern(QFileInfo(path));
         return;
     }
     chosen_ = QDir::toNativeSeparators(path);
@@ -148,6 +166,18 @@ void FileChoiceDialog::showFolder(const QString& folder)
 void FileChoiceDialog::showType(int type)
 {
     files_.setNameFilters(types_->itemData(type).toStringList());
+}
+
+// The pattern replaces the type's until another type or pattern is chosen;
+// one in a folder that is not there changes nothing.
+void FileChoiceDialog::showPattern(const QFileInfo& typed)
+{
+    if (!holdsWildcard(typed.fileName()) || !QFileInfo(typed.path()).isDir())
+        return;
+    showFolder(typed.path());
+    files_.setNameFilters(anyCasePatterns(typed.fileName()));
+    name_->setText(typed.fileName());
+    name_->selectAll();
 }
 
 void FileChoiceDialog::showChosenFile(const QModelIndex& index)

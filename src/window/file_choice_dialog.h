@@ -8,6 +8,7 @@
 #include "window/file_types.h"
 
 class QComboBox;
+class QFileInfo;
 class QLineEdit;
 class QListView;
 class QToolButton;
@@ -22,7 +23,8 @@ namespace cadrelle {
 // program moves or stops it. This dialog keeps nothing beyond its own life.
 //
 // Any name is accepted, whether or not the file exists; a name that is a
-// folder opens that folder instead.
+// folder opens that folder instead, and one with a wildcard ('*' or '?')
+// shows its folder's files that it matches. Spaces after the name are dropped.
 class FileChoiceDialog : public QDialog {
     Q_OBJECT
 public:
@@ -41,6 +43,7 @@ private:
     void connectControls();
     void showFolder(const QString& folder);
     void showType(int type);
+    void showPattern(const QFileInfo& typed);
     void showChosenFile(const QModelIndex& index);
     void goUp();
     bool openFolderOfList();

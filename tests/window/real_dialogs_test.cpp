@@ -14,6 +14,7 @@
 
 #include "modal_answer.h"
 #include "qstring_printer.h"
+#include "support/param_name.h"
 #include "support/temp_dir.h"
 #include "window/any_case_patterns.h"
 #include "window/file_choice_dialog.h"
@@ -142,6 +143,103 @@ TEST(FileDialogSetup, ListsFoldersAndTheFilesOfTheChosenTypeAndOpensATypedFolder
     EXPECT_FALSE(confirmed);
     EXPECT_EQ(settings.fileName, folder + "/animdata.mul");
 }
+
+// Texts typed into the name field, each followed by Enter, and what the
+// dialog does with them. Paths are relative to the test's folder, where the
+// dialog opens on the exact-name type; %1 in a text is that folder.
+struct TypedCase {
+    const char* what;
+    QStringList typed;
+    // Chosen in the file types after the texts; 0 leaves the first.
+    int typeAfter;
+    // Either the dialog stays open in this folder, listing these names ...
+    QString folder;
+    QStringList listed;
+    // ... or it is confirmed with this file.
+    QString chosen;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+const QStringList ExactNameFiles{"ANIMDATA.MUL", "animdata.mul", "sub"};
+
+const TypedCase TypedCases[] = {
+    {"an extension pattern filters", {"*.txt"}, 0, ".", {"readme.txt", "sub"}, {}},
+    {"star dot star lists names without a dot too",
+     {"*.*"},
+     0,
+     ".",
+     {"ANIMDATA.MUL", "anim.idx", "animdata.mul", "art.mul", "art[1].mul", "noext", "readme.txt", "sub"},
+     {}},
+    {"a prefix matches in any case", {"ANIM*"}, 0, ".", {"ANIMDATA.MUL", "anim.idx", "animdata.mul", "sub"}, {}},
+    {"a question mark is one character", {"?rt.mul"}, 0, ".", {"art.mul", "sub"}, {}},
+    {"brackets are characters of the name", {"art[1]*"}, 0, ".", {"art[1].mul", "sub"}, {}},
+    {"patterns separated by semicolons", {"*.idx;*.TXT"}, 0, ".", {"anim.idx", "readme.txt", "sub"}, {}},
+    {"a pattern in a folder opens it filtered", {"sub/*.mul"}, 0, "sub", {"deeper", "tiledata.mul"}, {}},
+    {"a pattern in a full path", {"%1/sub/*.txt"}, 0, "sub", {"deeper", "notes.txt"}, {}},
+    {"a pattern in a missing folder changes nothing", {"gone/*.txt"}, 0, ".", ExactNameFiles, {}},
+    {"a wildcard in the folder part is no choice", {"s*/tiledata.mul"}, 0, ".", ExactNameFiles, {}},
+    {"the pattern stays in another folder", {"*.txt", "sub"}, 0, "sub", {"deeper", "notes.txt"}, {}},
+    {"another pattern replaces it", {"*.txt", "*.idx"}, 0, ".", {"anim.idx", "sub"}, {}},
+    {"another file type replaces it",
+     {"*.txt"},
+     1,
+     ".",
+     {"ANIMDATA.MUL", "animdata.mul", "art.mul", "art[1].mul", "sub"},
+     {}},
+    {"trailing spaces leave a pattern", {"*.txt   "}, 0, ".", {"readme.txt", "sub"}, {}},
+    {"trailing spaces leave a folder", {"sub  "}, 0, "sub", {"deeper"}, {}},
+    {"blanks only choose nothing", {"   "}, 0, ".", ExactNameFiles, {}},
+    {"trailing spaces leave the name", {"animdata.mul   "}, 0, {}, {}, "animdata.mul"},
+    {"trailing spaces leave a full path", {"%1/sub/tiledata.mul "}, 0, {}, {}, "sub/tiledata.mul"},
+    {"leading spaces stay", {"  animdata.mul"}, 0, {}, {}, "  animdata.mul"},
+};
+
+class TypedName : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedName, AWildcardFiltersTheListAndTrailingSpacesAreDropped)
+{
+    const TypedCase& c = GetParam();
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "sub" / "deeper");
+    for (const char* name : {"animdata.mul", "ANIMDATA.MUL", "anim.idx", "art.mul", "art[1].mul", "readme.txt", "noext",
+                             "sub/tiledata.mul", "sub/notes.txt"})
+        test::writeBytes(dir.path() / name, {1});
+    const QString folder = QString::fromStdString(dir.path().string());
+    OpenFileDialog settings{animDataTypes(), "", folder + "/animdata.mul"};
+    const bool staysOpen = c.chosen.isEmpty();
+    const bool confirmed = executeAnswered(settings, [&](QWidget* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>("fileName");
+        for (const QString& text : c.typed) {
+            ASSERT_TRUE(dialog->isVisible()) << "closed before " << text.toStdString();
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, QString(text).replace("%1", folder));
+            test::pressKey(dialog, Qt::Key_Return);
+        }
+        if (!staysOpen)
+            return;
+        ASSERT_TRUE(dialog->isVisible());
+        auto* types = dialog->findChild<QComboBox*>("fileType");
+        types->setFocus();
+        for (int type = 0; type < c.typeAfter; ++type)
+            QTest::keyClick(types, Qt::Key_Down);
+        EXPECT_EQ(dialog->findChild<QComboBox*>("lookIn")->currentText(),
+                  QDir::toNativeSeparators(QDir::cleanPath(folder + "/" + c.folder)));
+        QStringList listed = c.listed;
+        listed.sort();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listedNames(dialog) == listed; }))
+            << ::testing::PrintToString(listedNames(dialog));
+        test::pressKey(dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(confirmed, !staysOpen);
+    EXPECT_EQ(settings.fileName, staysOpen ? folder + "/animdata.mul" : folder + "/" + c.chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TypedName, ::testing::ValuesIn(TypedCases), test::NameFromWhat{});
 
 TEST(FileDialogSetup, TheGamesWindowsFolderOpensInsideTheWinePrefix)
 {
