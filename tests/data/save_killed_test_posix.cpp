@@ -27,7 +27,10 @@ using test::Bytes;
 using test::TempDir;
 
 constexpr int Rounds = 200;
-constexpr auto TimeLimit = 10s;
+constexpr auto TimeForRounds = 10s;
+// Past those, rounds go on until each outcome has been seen, up to this bound:
+// on a busy machine a kill lands where it lands.
+constexpr auto TimeLimit = 30s;
 constexpr std::size_t StaleFilesKept = 8;
 
 std::unique_ptr<AnimTable> tableHolding(const Bytes& content, const TempDir& scratch, AnimDataFile& file)
@@ -49,16 +52,19 @@ std::set<std::string> strayFiles(const fs::path& folder)
     return names;
 }
 
-// Saves the two tables by turns until it is killed; writes one byte once it runs.
+// Saves the two tables by turns until it is killed; writes one byte once it
+// runs and one after each save.
 [[noreturn]] void saveByTurns(const std::string& path, const AnimTable& first, const AnimTable& second, int ready)
 {
     AnimDataFile file;
-    const char running = 'r';
+    const char running = 'r', saved = 's';
     (void)::write(ready, &running, 1);
     try {
         for (;;) {
             file.write(path, first);
+            (void)::write(ready, &saved, 1);
             file.write(path, second);
+            (void)::write(ready, &saved, 1);
         }
     } catch (...) {
         ::_exit(1);
@@ -76,6 +82,7 @@ Clock::duration timeOfOneSave(const std::string& path, const AnimTable& table)
 
 struct Tally {
     int rounds = 0, old = 0, fresh = 0, leftStaleFiles = 0;
+    bool sawEachOutcome() const { return old > 0 && fresh > 0 && leftStaleFiles > 0; }
 };
 
 TEST(SaveKilled, LeavesTheOldOrTheNewContentNeverAMix)
@@ -98,7 +105,13 @@ TEST(SaveKilled, LeavesTheOldOrTheNewContentNeverAMix)
     Tally tally;
     bool fileIsOld = true;
     const auto start = Clock::now();
-    for (; tally.rounds < Rounds && Clock::now() - start < TimeLimit; ++tally.rounds) {
+    const auto goOn = [&] {
+        const auto spent = Clock::now() - start;
+        if (!tally.sawEachOutcome())
+            return spent < TimeLimit;
+        return tally.rounds < Rounds && spent < TimeForRounds;
+    };
+    for (; goOn(); ++tally.rounds) {
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
@@ -108,15 +121,22 @@ TEST(SaveKilled, LeavesTheOldOrTheNewContentNeverAMix)
             saveByTurns(path, *freshTable, *oldTable, ready[1]);
         if (child == 0)
             saveByTurns(path, *oldTable, *freshTable, ready[1]);
+        ::close(ready[1]);
         char running = 0;
         ASSERT_EQ(::read(ready[0], &running, 1), 1);
-        ::close(ready[0]);
-        ::close(ready[1]);
+        // Every other round waits for the first save to end, so that some kills
+        // find the file changed however slowly the child is scheduled.
+        char saved = 0;
+        const bool waited = tally.rounds % 2 == 1;
+        const bool firstSaveEnded = waited && ::read(ready[0], &saved, 1) == 1;
         std::this_thread::sleep_for(Clock::duration(delay(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        // Closed only now: a child writing into a pipe nobody reads would die of it.
+        ::close(ready[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself in round " << tally.rounds;
+        ASSERT_EQ(firstSaveEnded, waited) << "the saving child ended before its first save";
 
         const Bytes now = test::readBytes(path);
         ASSERT_TRUE(now == old || now == fresh) << "round " << tally.rounds << " left " << now.size() << " bytes";
