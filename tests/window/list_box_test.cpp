@@ -140,6 +140,7 @@ const Case Cases[] = {
     {"2 then 3 goes to the next line starting with 3", List::Items, 0, typed("23"), line(0x3000)},
     {"a character goes on from the line after the chosen one, wrapping", List::Items, 0xF000, typed("1"), line(0x1000)},
     {"a lower-case letter finds the upper-case one", List::Items, 0, typed("b"), line(0xB000)},
+    {"a character that starts no line changes nothing", List::Items, 5, typed("x"), line(5)},
     {"2 then 3 goes to the next line starting with 3", List::Frames, 0, typed("23"), line(2)},
     {"the same character twice goes to the next line with it", List::Frames, 0, typed("11"), line(41)},
     {"a character goes on from the line after the chosen one, wrapping", List::Frames, 50, typed("2"), line(1)},
