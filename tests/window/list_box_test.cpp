@@ -167,7 +167,7 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info)
     return name;
 }
 
-class ListBox : public WindowTest, public ::testing::WithParamInterface<Case> {
+class ListBoxBehaviour : public WindowTest, public ::testing::WithParamInterface<Case> {
 protected:
     void SetUp() override { loadFiles(animDataBytes(entries(), Blocks)); }
 
@@ -182,7 +182,7 @@ constexpr const char* Untouched = "untouched";
 
 // The handler runs when the line changes, and only then: it shows the
 // entry's interval, or the frame's value.
-TEST_P(ListBox, MovesAsAWindowsListBoxAndRunsTheHandlerOnlyOnAChange)
+TEST_P(ListBoxBehaviour, MovesAsAWindowsListBoxAndRunsTheHandlerOnlyOnAChange)
 {
     const Case& c = GetParam();
     QAbstractItemView* list = c.list == List::Items ? static_cast<QAbstractItemView*>(items()) : frames();
@@ -215,7 +215,7 @@ TEST_P(ListBox, MovesAsAWindowsListBoxAndRunsTheHandlerOnlyOnAChange)
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLists, ListBox, ::testing::ValuesIn(Cases), caseName);
+INSTANTIATE_TEST_SUITE_P(BothLists, ListBoxBehaviour, ::testing::ValuesIn(Cases), caseName);
 
 struct Load {
     const char* what;
