@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QTableView>
+#include "window/list_box.h"
 
 namespace cadrelle {
 
-// The entry list: a one-column table drawn and worked as a list box. A table's
-// lines of one fixed height cost nothing to lay out, where a list view lays
-// out every line again after each Load, 65536 of them for a newer client.
-class EntryListView : public QTableView {
+// The entry list: a one-column table drawn and worked as a list box, and
+// shown to assistive technology as a list of its lines. A table's lines of
+// one fixed height cost nothing to lay out, where a list view lays out every
+// line again after each Load, 65536 of them for a newer client.
+class EntryListView : public ListBox<QTableView> {
     Q_OBJECT
 public:
     explicit EntryListView(QWidget* parent = nullptr);
@@ -17,8 +18,10 @@ public:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
-    // Home and End go to the first and the last line, as in a list box.
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    // A table tells assistive technology of its cells by their place among
+    // header cells; the list tells of its lines by their number.
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 };
 
 } // namespace cadrelle

@@ -73,8 +73,9 @@ TEST_F(EntryView, HomeEndAndPageKeysMoveThroughTheEntriesAsInAListBox)
         Qt::Key key;
         int selected;
     };
-    // From entry 100, in a list that shows twelve whole lines.
-    const Case cases[] = {{Qt::Key_Home, 0}, {Qt::Key_End, 16383}, {Qt::Key_PageDown, 112}, {Qt::Key_PageUp, 88}};
+    // From entry 100, in a list that shows twelve whole lines: a page is one
+    // line fewer.
+    const Case cases[] = {{Qt::Key_Home, 0}, {Qt::Key_End, 16383}, {Qt::Key_PageDown, 111}, {Qt::Key_PageUp, 89}};
     loadFiles(animDataBytes({{0, animEntry(1, 40)}, {16383, animEntry(1, 41)}}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
