@@ -270,11 +270,12 @@ void replaceExisting(const std::wstring& target, TempFile& temp, const std::stri
     const DWORD error = moveOver(temp.path(), target);
     if (!error)
         return temp.keep();
+    const std::wstring oldFile = backup.path();
     backup.keep();
-    if (!moveOver(backup.path(), target))
+    if (!moveOver(oldFile, target))
         throwCannotWrite(shownPath, error);
     throw FileError("Cannot write file " + shownPath + ": " + systemReason(error) + "; its old content is in " +
-                    utf8Of(backup.path()));
+                    utf8Of(oldFile));
 }
 
 } // namespace
