@@ -254,7 +254,7 @@ void replaceExisting(const std::wstring& target, TempFile& temp, const std::stri
 {
     TempFile backup(target, FILE_ATTRIBUTE_NORMAL);
     backup.close();
-    // ReplaceFile must find the backup name free.
+    // Only the name is wanted, and free, so that ReplaceFile takes nobody's file.
     if (backup.creationError() || !::DeleteFileW(backup.path().c_str()))
         return moveIntoPlace(temp, target, shownPath);
     constexpr DWORD KeepWhatCanBeKept = REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS;
