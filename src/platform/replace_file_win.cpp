@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/path_text.h"
+#include "platform/replace_ops_win.h"
 #include "platform/unique_handle_win.h"
 
 #include <algorithm>
@@ -10,6 +11,16 @@
 #include <utility>
 
 namespace cadrelle {
+
+namespace detail {
+
+WinReplaceOps& winReplaceOps()
+{
+    static WinReplaceOps ops{::ReplaceFileW, ::MoveFileExW};
+    return ops;
+}
+
+} // namespace detail
 
 namespace {
 
@@ -133,7 +144,7 @@ std::wstring tempStem(const std::wstring& target)
     return target.substr(0, cut) + L"." + name + tag;
 }
 
-// A new file beside the target, deleted again unless it was moved into place.
+// A new file beside the target, deleted again unless it is kept.
 class TempFile {
 public:
     TempFile(const std::wstring& target, DWORD attributes)
@@ -164,7 +175,7 @@ public:
     HANDLE handle() const { return handle_.get(); }
     const std::wstring& path() const { return path_; }
     void close() { handle_.close(); }
-    void movedIntoPlace() { path_.clear(); }
+    void keep() { path_.clear(); }
 
 private:
     std::wstring path_;
@@ -220,6 +231,53 @@ void writeInPlace(HANDLE file, std::span<const std::uint8_t> content, const std:
         throwCannotWrite(shownPath, error);
 }
 
+DWORD moveOver(const std::wstring& from, const std::wstring& to)
+{
+    const bool moved =
+        detail::winReplaceOps().moveFile(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return moved ? 0 : ::GetLastError();
+}
+
+void moveIntoPlace(TempFile& temp, const std::wstring& target, const std::string& shownPath)
+{
+    if (const DWORD error = moveOver(temp.path(), target))
+        throwCannotWrite(shownPath, error);
+    temp.keep();
+}
+
+// ReplaceFile gives the new file what the system keeps of the old one beyond
+// its content: creation time, security, short name, streams. It is given a
+// backup name because without one a failure half way can leave the old file
+// under a name of the system's choosing. Where it cannot be used, the new
+// file is moved over the old one.
+void replaceExisting(const std::wstring& target, TempFile& temp, const std::string& shownPath)
+{
+    TempFile backup(target, FILE_ATTRIBUTE_NORMAL);
+    backup.close();
+    // Only the name is wanted, and free, so that ReplaceFile takes nobody's file.
+    if (backup.creationError() || !::DeleteFileW(backup.path().c_str()))
+        return moveIntoPlace(temp, target, shownPath);
+    constexpr DWORD KeepWhatCanBeKept = REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS;
+    if (detail::winReplaceOps().replaceFile(target.c_str(), temp.path().c_str(), backup.path().c_str(),
+                                            KeepWhatCanBeKept, nullptr, nullptr)) {
+        temp.keep();
+        return; // the backup, the old file, goes with its TempFile
+    }
+    // Every other failure leaves both files under the names they had.
+    if (::GetLastError() != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2)
+        return moveIntoPlace(temp, target, shownPath);
+    // The old file is the backup now, and the file's own name is free.
+    const DWORD error = moveOver(temp.path(), target);
+    if (!error)
+        return temp.keep();
+    const std::wstring oldFile = backup.path();
+    backup.keep();
+    if (!moveOver(oldFile, target))
+        throwCannotWrite(shownPath, error);
+    throw FileError("Cannot write file " + shownPath + ": " + systemReason(error) + "; its old content is in " +
+                    utf8Of(oldFile));
+}
+
 } // namespace
 
 void replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> content)
@@ -244,12 +302,13 @@ void replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t
     if (error)
         throwCannotWrite(shownPath, error);
     temp.close();
-    // Windows moves nothing over an open file. A plain move rather than
-    // ReplaceFile, which can fail half way and leave only the new file's copy.
+    const bool exists = target.lock.valid();
+    // Windows moves and replaces nothing that is open.
     target.lock.close();
-    if (!::MoveFileExW(temp.path().c_str(), target.path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        throwCannotWrite(shownPath, ::GetLastError());
-    temp.movedIntoPlace();
+    if (exists)
+        replaceExisting(target.path, temp, shownPath);
+    else
+        moveIntoPlace(temp, target.path, shownPath);
 }
 
 } // namespace cadrelle
