@@ -7,7 +7,7 @@
 #include "art_in_folder.h"
 #include "art_test_pictures.h"
 #include "data/art/art_library.h"
-#include "data/art/uop_art_name.h"
+#include "data/art/uop_name_hash.h"
 #include "support/art_file_write.h"
 #include "support/art_picture_writer.h"
 #include "support/le_bytes.h"
