@@ -13,6 +13,11 @@
 
 namespace cadrelle {
 
+enum class ArtFormat {
+    Uop,     // artLegacyMUL.uop
+    Classic, // artidx.mul and art.mul, patched by verdata.mul
+};
+
 // The art numbers land tiles first: item n's picture has art index 0x4000 + n.
 inline constexpr std::uint64_t FirstItemArtIndex = 0x4000;
 
@@ -26,11 +31,6 @@ constexpr std::optional<std::uint64_t> artIndexOfItem(int item)
         return std::nullopt;
     return FirstItemArtIndex + static_cast<std::uint64_t>(item);
 }
-
-enum class ArtFormat {
-    Uop,     // artLegacyMUL.uop
-    Classic, // artidx.mul and art.mul, patched by verdata.mul
-};
 
 // The item pictures of one folder's art files, read only: each call reads
 // just the pictures that it asks for, by positioned reads, with the files
