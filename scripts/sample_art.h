@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/art/art_picture.h"
+#include "data/art/item_art.h"
 
 namespace cadrelle::samples {
 

@@ -2,7 +2,7 @@
 
 #include "data/anim_table.h"
 #include "window/application.h"
-#include "window/qt_user_dialogs.h"
+#include "window/screen_dialogs.h"
 #include "window/tform1.h"
 
 int main(int argc, char* argv[])
@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     cadrelle::setUpApplication();
 
     cadrelle::AnimTable table;
-    cadrelle::QtUserDialogs dialogs;
+    cadrelle::ScreenDialogs dialogs;
     cadrelle::TForm1 Form1(table, dialogs);
     Form1.show();
     return QApplication::exec();

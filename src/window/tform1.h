@@ -1,5 +1,23 @@
 #pragma once
 
+// The window keeps the names of the original design's controls; those that
+// its designer left at their defaults stand for:
+//
+// | name      | what it is                                                    |
+// |-----------|---------------------------------------------------------------|
+// | `TForm1`  | the main window                                               |
+// | `Edit1`   | the tiledata.mul field, beside the animdata.mul field         |
+// | `Button1` | the left Change: FrameCount and FrameInterval of the entry    |
+// | `Button2` | the right Change: the chosen frame's value, from Frame Offset |
+// | `Bevel1`  | the groove across the window, under the top row               |
+// | `diag1`   | the open-file dialog of animdata.mul                          |
+// | `diag2`   | the open-file dialog of tiledata.mul                          |
+//
+// The other controls carry their role: `AnimDataFile`, `Load`, `Save`,
+// `Items` (the entry list), `Frames`, `FrameCount`, `FrameInterval`,
+// `FrameOffset`, `JumpID` and `Jump` (Jump to ID). Each handler is the
+// control's name and its event: `Edit1Click`, `Button1Click`.
+
 #include <filesystem>
 #include <functional>
 #include <memory>

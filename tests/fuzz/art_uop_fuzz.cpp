@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "data/art/art_library.h"
-#include "data/art/uop_art_name.h"
+#include "data/art/uop_art_source.h"
+#include "data/art/uop_name_hash.h"
 #include "data/art/uop_table.h"
 #include "fuzz/art_expected.h"
 #include "fuzz/fuzz_check.h"

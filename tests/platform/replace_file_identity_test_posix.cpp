@@ -259,7 +259,9 @@ TEST_P(SaveKeepsIdentity, AndChangesOnlyTheContent)
 {
     const IdentityCase& c = GetParam();
     if (::geteuid() != 0)
-        GTEST_SKIP() << "giving files to other users needs root";
+        GTEST_SKIP() << "not checked, for only root can arrange it: that Save keeps the file's owner, group, mode, "
+                        "attributes and other names when "
+                     << c.what;
     TempDir dir;
     const fs::path folder = dir.path() / "game";
     fs::create_directory(folder);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/art/art_picture.h"
+#include "data/art/item_art.h"
 #include "support/le_bytes.h"
 
 namespace cadrelle::test {

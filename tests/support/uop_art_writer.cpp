@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <span>
 
-#include "data/art/uop_art_name.h"
+#include "data/art/uop_art_source.h"
+#include "data/art/uop_name_hash.h"
 #include "support/art_file_write.h"
 #include "support/written_art_index.h"
 

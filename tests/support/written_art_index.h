@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "data/art/art_index.h"
+#include "data/art/art_library.h"
 
 namespace cadrelle::test {
 

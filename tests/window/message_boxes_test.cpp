@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "qstring_printer.h"
-#include "window/qt_user_dialogs.h"
+#include "window/screen_dialogs.h"
 
 namespace cadrelle {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "modal_answer.h"
 #include "qstring_printer.h"
-#include "window/qt_user_dialogs.h"
+#include "window/screen_dialogs.h"
 
 namespace cadrelle {
 namespace {
@@ -17,20 +17,20 @@ TEST(RealBoxes, ShowTheTextWithOneOkButtonThatEnterAndEscapeAnswer)
 {
     struct Case {
         const char* what;
-        void (QtUserDialogs::*show)(const QString&);
+        void (ScreenDialogs::*show)(const QString&);
         QMessageBox::Icon icon;
         Qt::Key key;
     };
     const Case cases[] = {
-        {"notice, Enter", &QtUserDialogs::showNotice, QMessageBox::NoIcon, Qt::Key_Return},
-        {"notice, Escape", &QtUserDialogs::showNotice, QMessageBox::NoIcon, Qt::Key_Escape},
-        {"error, Enter", &QtUserDialogs::showError, QMessageBox::Critical, Qt::Key_Return},
-        {"error, Escape", &QtUserDialogs::showError, QMessageBox::Critical, Qt::Key_Escape},
+        {"notice, Enter", &ScreenDialogs::showNotice, QMessageBox::NoIcon, Qt::Key_Return},
+        {"notice, Escape", &ScreenDialogs::showNotice, QMessageBox::NoIcon, Qt::Key_Escape},
+        {"error, Enter", &ScreenDialogs::showError, QMessageBox::Critical, Qt::Key_Return},
+        {"error, Escape", &ScreenDialogs::showError, QMessageBox::Critical, Qt::Key_Escape},
     };
     const QString text = "Cannot open file <b>/tmp/a&b.mul</b>";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QtUserDialogs dialogs;
+        ScreenDialogs dialogs;
         const test::ModalAnswer answer([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);

@@ -19,8 +19,7 @@
 #include "window/any_case_patterns.h"
 #include "window/file_choice_dialog.h"
 #include "window/file_types.h"
-#include "window/open_dialog_qt.h"
-#include "window/qt_user_dialogs.h"
+#include "window/screen_dialogs.h"
 
 namespace cadrelle {
 namespace {
@@ -79,7 +78,7 @@ TEST(GameFileFilters, DescriptionsAreTheDialogsFileTypes)
 // Runs the real open-file dialog of settings, answered as the user would.
 bool executeAnswered(OpenFileDialog& settings, const std::function<void(QWidget*)>& answer)
 {
-    QtUserDialogs dialogs;
+    ScreenDialogs dialogs;
     const test::ModalAnswer answering(answer);
     return dialogs.execute(settings);
 }

@@ -13,7 +13,7 @@
 #include "qstring_printer.h"
 #include "scoped_wine_prefix.h"
 #include "support/temp_dir.h"
-#include "window/qt_user_dialogs.h"
+#include "window/screen_dialogs.h"
 #include "window/tform1.h"
 
 namespace cadrelle::test {
@@ -81,7 +81,7 @@ protected:
 
     TempDir dir;
     AnimTable table;
-    QtUserDialogs dialogs;
+    ScreenDialogs dialogs;
     TForm1 window{table, dialogs, noGameFolder};
 };
 
@@ -139,7 +139,7 @@ TEST(RealFileDialogStart, TheGamesFolderIsOnlyWhereTheFirstUseStarts)
     TempDir elsewhere;
 
     AnimTable table;
-    QtUserDialogs dialogs;
+    ScreenDialogs dialogs;
     TForm1 window(table, dialogs, [] { return std::string("C:\\Games\\Online\\client.exe"); });
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -4,10 +4,20 @@
 #include <span>
 #include <vector>
 
-#include "data/art/art_record.h"
 #include "platform/read_file.h"
 
 namespace cadrelle {
+
+// Where a picture's bytes lie, as an artidx.mul record or a verdata.mul patch
+// gives it.
+struct ArtRecord {
+    static constexpr std::uint32_t NoOffset = 0xFFFFFFFF;
+
+    std::uint32_t offset = NoOffset;
+    std::uint32_t length = 0;
+
+    bool holdsPicture() const { return offset != NoOffset && length != 0; }
+};
 
 inline constexpr std::uint64_t ArtIndexRecordBytes = 12; // offset, length, an extra number
 

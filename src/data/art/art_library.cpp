@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/art/art_index.h"
 #include "data/art/mul_art_source.h"
 #include "data/art/uop_art_source.h"
 

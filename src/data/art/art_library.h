@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,6 +17,20 @@ enum class ArtFormat {
     Uop,     // artLegacyMUL.uop
     Classic, // artidx.mul and art.mul, patched by verdata.mul
 };
+
+// The art numbers land tiles first: item n's picture has art index 0x4000 + n.
+inline constexpr std::uint64_t FirstItemArtIndex = 0x4000;
+
+// Items are numbered 0000 to FFFF.
+inline constexpr int LastItem = 0xFFFF;
+
+// Nothing for an item outside them, which an entry's frame offsets can reach.
+constexpr std::optional<std::uint64_t> artIndexOfItem(int item)
+{
+    if (item < 0 || item > LastItem)
+        return std::nullopt;
+    return FirstItemArtIndex + static_cast<std::uint64_t>(item);
+}
 
 // The item pictures of one folder's art files, read only: each call reads
 // just the pictures that it asks for, by positioned reads, with the files

@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "data/art/art_picture.h"
+#include "data/art/item_art.h"
 
 namespace cadrelle {
 

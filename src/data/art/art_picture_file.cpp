@@ -1,6 +1,6 @@
 #include "data/art/art_picture_file.h"
 
-#include "data/art/art_file_open.h"
+#include "data/art/art_files.h"
 #include "data/art/art_picture_decoder.h"
 
 namespace cadrelle {

@@ -1,11 +1,25 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <utility>
-
-#include "data/art/art_picture.h"
+#include <vector>
 
 namespace cadrelle {
+
+// No game picture is larger; a larger size marks a corrupt picture.
+inline constexpr int MaxArtSide = 1024;
+
+// A decoded item picture: pixels row after row as 0xAARRGGBB, ready to be
+// wrapped in an image without conversion. Transparent pixels are 0.
+struct ArtPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    std::uint32_t pixel(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
 
 // Whether the art holds a picture for an item. NoPicture is a gap that the
 // files state (no record, an empty record); Unreadable is a record whose

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <unordered_map>
 
+#include "data/art/art_index_records.h"
 #include "data/art/art_source.h"
-#include "data/art/verdata_patches.h"
 
 namespace cadrelle {
 
@@ -19,13 +21,16 @@ public:
     void read(std::span<const std::uint64_t> artIndices, std::span<ItemArt> art) override;
 
 private:
+    // For each art index that verdata.mul patches, where in it its picture lies.
+    using Patches = std::unordered_map<std::uint64_t, ArtRecord>;
+
     MulArtSource(std::filesystem::path index, std::filesystem::path art, std::filesystem::path verdata,
-                 VerdataArtPatches patches);
+                 Patches patches);
 
     std::filesystem::path indexPath_;
     std::filesystem::path artPath_;
     std::filesystem::path verdataPath_;
-    VerdataArtPatches patches_;
+    Patches patches_;
 };
 
 } // namespace cadrelle

@@ -2,12 +2,20 @@
 
 #include <limits>
 
-#include "data/art/art_file_names.h"
-#include "data/art/art_file_open.h"
+#include "data/art/art_files.h"
 #include "data/art/art_picture_file.h"
-#include "data/art/uop_art_name.h"
+#include "data/art/uop_name_hash.h"
 
 namespace cadrelle {
+
+std::string uopArtEntryName(std::uint64_t artIndex)
+{
+    constexpr std::size_t Digits = 8;
+    std::string number = std::to_string(artIndex);
+    if (number.size() < Digits)
+        number.insert(0, Digits - number.size(), '0');
+    return "build/artlegacymul/" + number + ".tga";
+}
 
 std::unique_ptr<ArtSource> UopArtSource::open(const std::filesystem::path& folder)
 {

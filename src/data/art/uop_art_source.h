@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "data/art/art_source.h"
 #include "data/art/uop_table.h"
@@ -10,6 +11,10 @@
 namespace cadrelle {
 
 class ArtPictureFile;
+
+// The name of the picture with this art index in artLegacyMUL.uop:
+// "build/artlegacymul/" and the index as eight decimal digits, ".tga".
+std::string uopArtEntryName(std::uint64_t artIndex);
 
 // The art of newer clients: artLegacyMUL.uop, a container whose entries hold
 // the pictures in the form of art.mul, found by the hash of their names.

@@ -53,5 +53,16 @@ TEST(ArtPictureCache, StoringAnItemAgainReplacesIt)
     EXPECT_TRUE(cache.find(2));
 }
 
+// The replaced pixels leave the budget with the picture that held them.
+TEST(ArtPictureCache, StoringAnItemAgainGivesBackItsOldPixels)
+{
+    ArtPictureCache cache(10, 10);
+    cache.store(1, pictureOfPixels(6));
+    cache.store(1, pictureOfPixels(6));
+    cache.store(2, pictureOfPixels(4)); // 10 pixels, if the first 6 went back
+    EXPECT_TRUE(cache.find(1));
+    EXPECT_TRUE(cache.find(2));
+}
+
 } // namespace
 } // namespace cadrelle

@@ -7,7 +7,7 @@
 #include "art_in_folder.h"
 #include "art_test_pictures.h"
 #include "data/art/art_library.h"
-#include "data/art/uop_art_name.h"
+#include "data/art/uop_name_hash.h"
 #include "support/art_file_write.h"
 #include "support/art_picture_writer.h"
 #include "support/le_bytes.h"
@@ -84,6 +84,24 @@ TEST(UopArt, EntriesAreFoundByTheHashOfTheirName)
     const std::vector<ItemArt> art = uopPictures(test::uopFile({entries[0], entries[1]}, 10), {0, 1});
     EXPECT_TRUE(test::holdsPicture(art[0], samplePicture(1)));
     EXPECT_TRUE(test::holdsPicture(art[1], samplePicture(0)));
+}
+
+// The hashes worked out apart from the program, by lookup3's hashlittle2
+// with both seeds 0: c is the low half, b the high half.
+TEST(UopArt, EntriesAreFoundUnderTheKnownHashesOfTheirNames)
+{
+    const test::UopFileEntry entries[] = {
+        {0x2B323AA4D0FCED19, {}, encodedSample(0)}, // "build/artlegacymul/00016384.tga", item 0
+        {0x18FC510440C87AAD, {}, encodedSample(1)}, // "build/artlegacymul/00016385.tga", item 1
+        {0x22CD1BB00B38FD9F, {}, encodedSample(2)}, // "build/artlegacymul/00081919.tga", item FFFF
+        {0xD0FCED192B323AA4, {}, encodedSample(3)}, // item 0's with its halves the other way round
+    };
+    const std::vector<ItemArt> art =
+        uopPictures(test::uopFile({entries[0], entries[1], entries[2], entries[3]}, 10), {0, 1, 0xFFFF, 2});
+    EXPECT_TRUE(test::holdsPicture(art[0], samplePicture(0)));
+    EXPECT_TRUE(test::holdsPicture(art[1], samplePicture(1)));
+    EXPECT_TRUE(test::holdsPicture(art[2], samplePicture(2)));
+    EXPECT_EQ(art[3].state, ArtState::NoPicture);
 }
 
 // A container of items 0, 1, 2 (in that order, two a block), then one change.

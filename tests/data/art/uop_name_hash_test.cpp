@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "data/art/lookup3_hash.h"
-#include "data/art/uop_art_name.h"
+#include "data/art/uop_art_source.h"
+#include "data/art/uop_name_hash.h"
 #include "support/param_name.h"
 
 namespace cadrelle {

@@ -56,6 +56,23 @@ TEST_F(VerdataArt, PatchesReplaceAddAndRemovePictures)
     EXPECT_EQ(art[5].state, ArtState::NoPicture);
 }
 
+// Frame offsets reach items below 0000 and above FFFF. Their art indices
+// would be land tiles' and no item's; even where the files hold a picture
+// there, they have none.
+TEST_F(VerdataArt, ItemsOutsideTheItemNumbersHaveNoPictureWhereTheirIndexHoldsOne)
+{
+    const std::vector<int> outside{-128, -1, 0x10000, 0x1007F};
+    std::vector<test::VerdataPatch> patches{test::artPatch(0xFFFF, encodedSample(20))};
+    for (const int item : outside)
+        patches.push_back({test::VerdataArtFile, static_cast<std::uint32_t>(0x4000 + item), encodedSample(21)});
+    std::vector<int> items{0xFFFF};
+    items.insert(items.end(), outside.begin(), outside.end());
+    const std::vector<ItemArt> art = picturesWith(test::verdataFile(patches), items);
+    EXPECT_TRUE(test::holdsPicture(art[0], samplePicture(20)));
+    for (std::size_t i = 1; i < art.size(); ++i)
+        EXPECT_EQ(art[i].state, ArtState::NoPicture) << "item " << items[i];
+}
+
 // A verdata.mul that patches item 1 with the picture of seed 11, then one
 // change to it.
 struct VerdataCase {

@@ -1,4 +1,6 @@
-#include "window/open_dialog_qt.h"
+#include "window/screen_dialogs.h"
+
+#include <filesystem>
 
 #include <QApplication>
 #include <QDir>
@@ -6,20 +8,17 @@
 
 #include "platform/game_folder_record.h"
 #include "window/file_choice_dialog.h"
-#include "window/qt_user_dialogs.h"
 
 namespace cadrelle {
+namespace {
 
-bool QtUserDialogs::execute(OpenFileDialog& dialog)
-{
-    FileChoiceDialog fileDialog(dialog.fileTypes, QApplication::activeWindow());
-    const DialogStart start = dialogStart(dialog);
-    fileDialog.start(start.folder, start.fileName);
-    if (fileDialog.exec() != QDialog::Accepted)
-        return false;
-    dialog.fileName = fileDialog.chosenPath();
-    return true;
-}
+// Where our own open-file dialog opens, and the name it shows there: once a
+// choice was confirmed, the folder and name of that file, as the system's
+// dialog does with a file name that holds a folder; before, its initial folder.
+struct DialogStart {
+    QString folder;
+    QString fileName;
+};
 
 DialogStart dialogStart(const OpenFileDialog& dialog)
 {
@@ -29,6 +28,19 @@ DialogStart dialogStart(const OpenFileDialog& dialog)
     // A confirmed name in a folder that is gone keeps its name, in the initial folder.
     const QString folder = last.absoluteDir().exists() ? last.absolutePath() : dialogStartFolder(dialog.initialDir);
     return {folder, last.fileName()};
+}
+
+} // namespace
+
+bool ScreenDialogs::execute(OpenFileDialog& dialog)
+{
+    FileChoiceDialog fileDialog(dialog.fileTypes, QApplication::activeWindow());
+    const DialogStart start = dialogStart(dialog);
+    fileDialog.start(start.folder, start.fileName);
+    if (fileDialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.fileName = fileDialog.chosenPath();
+    return true;
 }
 
 QString dialogStartFolder(const std::string& initialDir)

@@ -1,4 +1,4 @@
-#include "window/qt_user_dialogs.h"
+#include "window/screen_dialogs.h"
 
 #include <QMessageBox>
 
@@ -22,14 +22,14 @@ void setUpBox(QMessageBox& box, const QString& text)
 
 // The boxes have no parent, so Qt centres them on the screen and keeps every
 // window of the application disabled while they are open.
-void QtUserDialogs::showNotice(const QString& text)
+void ScreenDialogs::showNotice(const QString& text)
 {
     QMessageBox box;
     setUpNoticeBox(box, text);
     box.exec();
 }
 
-void QtUserDialogs::showError(const QString& text)
+void ScreenDialogs::showError(const QString& text)
 {
     QMessageBox box;
     setUpErrorBox(box, text);

@@ -1,9 +1,11 @@
-#include "data/art/art_file_names.h"
+#include "data/art/art_files.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <system_error>
+
+#include "platform/errors.h"
 
 namespace cadrelle {
 namespace {
@@ -29,6 +31,17 @@ std::filesystem::path fileInFolder(const std::filesystem::path& folder, std::str
         if (sameIgnoringCase(entry->path().filename().u8string(), name))
             return entry->path();
     return exact;
+}
+
+std::optional<ReadFile> openArtFile(const std::filesystem::path& path)
+{
+    try {
+        return ReadFile::open(path, ShareMode::DenyWrite);
+    } catch (const FileError&) {
+        return std::nullopt;
+    } catch (const std::system_error&) { // a name that the narrow path text cannot hold
+        return std::nullopt;
+    }
 }
 
 } // namespace cadrelle

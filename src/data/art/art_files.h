@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
+
+#include "platform/read_file.h"
 
 namespace cadrelle {
 
@@ -15,5 +18,10 @@ inline constexpr std::string_view VerdataFileName = "verdata.mul";
 // from there keep whatever case their files had. The exact name when no file
 // matches.
 std::filesystem::path fileInFolder(const std::filesystem::path& folder, std::string_view name);
+
+// Opens one of the art files for reading, letting others read it too.
+// Nothing when it is missing or cannot be opened: the art treats such a file
+// as absent rather than as an error.
+std::optional<ReadFile> openArtFile(const std::filesystem::path& path);
 
 } // namespace cadrelle

@@ -1,4 +1,4 @@
-#include "data/art/lookup3_hash.h"
+#include "data/art/uop_name_hash.h"
 
 #include <bit>
 
@@ -73,6 +73,13 @@ Lookup3Hashes hashLittle2(std::span<const std::uint8_t> key, std::uint32_t prima
     state.add(key);
     state.finish();
     return {state.c, state.b};
+}
+
+std::uint64_t uopNameHash(std::string_view name)
+{
+    const std::span key(reinterpret_cast<const std::uint8_t*>(name.data()), name.size());
+    const Lookup3Hashes hashes = hashLittle2(key, 0, 0);
+    return static_cast<std::uint64_t>(hashes.secondary) << 32 | hashes.primary;
 }
 
 } // namespace cadrelle

@@ -1,3 +1,5 @@
+#include "window/screen_dialogs.h"
+
 #include <string>
 
 #include <windows.h>
@@ -6,7 +8,6 @@
 #include <QWidget>
 
 #include "window/open_file_name_win.h"
-#include "window/qt_user_dialogs.h"
 
 namespace cadrelle {
 namespace {
@@ -48,7 +49,7 @@ HWND ownerWindow()
 
 // The system's own dialog, not Qt's: QFileDialog keeps its history in the
 // registry (HKCU\Software\QtProject), and the program keeps nothing.
-bool QtUserDialogs::execute(OpenFileDialog& dialog)
+bool ScreenDialogs::execute(OpenFileDialog& dialog)
 {
     OpenFileNameRequest request(dialog, ownerWindow());
     const KeptCurrentFolder keptFolder;

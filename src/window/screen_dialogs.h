@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include "window/user_dialogs.h"
+
+#ifndef _WIN32
+#include <string>
+#endif
+
+class QMessageBox;
+
+namespace cadrelle {
+
+// The dialogs that the user sees and answers, all modal: Qt's message boxes,
+// and the open-file dialog, which on Windows is the system's
+// (screen_dialogs_win.cpp) and elsewhere our own (screen_dialogs_posix.cpp).
+class ScreenDialogs final : public UserDialogs {
+public:
+    bool execute(OpenFileDialog& dialog) override;
+    void showNotice(const QString& text) override;
+    void showError(const QString& text) override;
+};
+
+// The notice box: the program's own messages, no icon.
+void setUpNoticeBox(QMessageBox& box, const QString& text);
+// The error box: an error that ended a handler, with the stop icon.
+void setUpErrorBox(QMessageBox& box, const QString& text);
+
+#ifndef _WIN32
+// The folder our own open-file dialog opens in for an initial folder: the
+// game's Windows folder looked up in the Wine prefix; the current folder for
+// an empty one.
+QString dialogStartFolder(const std::string& initialDir);
+#endif
+
+} // namespace cadrelle
