@@ -17,7 +17,7 @@
 #include "window/entry_list_view.h"
 #include "window/file_types.h"
 #include "window/handler_guard.h"
-#include "window/preview/list_context_menu.h"
+#include "window/list_context_menu.h"
 #include "window/window_look.h"
 
 namespace cadrelle {
@@ -250,7 +250,7 @@ void TForm1::LoadClick()
     showAsLoaded(ui_->AnimDataFile);
     showAsLoaded(ui_->Edit1);
     ReadItemNames();
-    preview_->setArtFolders(artFolders());
+    preview_->setArtSearchFolders(artSearchFolders());
 
     entryLines_->discardStaged();
     animDataFile_.read(animDataPath(), table_, [this](int entry) { entryLines_->stage(entry); });
@@ -285,9 +285,9 @@ std::filesystem::path TForm1::animDataPath() const
 }
 
 // The preview's art: beside the loaded animdata.mul, else in the game's folder.
-ArtFolders TForm1::artFolders() const
+ArtSearchFolders TForm1::artSearchFolders() const
 {
-    ArtFolders folders{animDataPath().parent_path()};
+    ArtSearchFolders folders{animDataPath().parent_path()};
     if (!diag1.initialDir.empty())
         folders.push_back(localFolderOf(diag1.initialDir));
     return folders;

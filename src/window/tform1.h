@@ -13,7 +13,7 @@
 #include "data/item_name_reader.h"
 #include "platform/game_folder_record.h"
 #include "window/preview/entry_preview.h"
-#include "window/preview/frame_ticker.h"
+#include "window/preview/frame_timer.h"
 #include "window/user_dialogs.h"
 
 class QAbstractItemView;
@@ -75,7 +75,7 @@ private:
     void selectEntryLine(int line);
     std::filesystem::path animDataPath() const;
     std::optional<SelectedEntry> selectedForPreview();
-    ArtFolders artFolders() const;
+    ArtSearchFolders artSearchFolders() const;
 
     std::unique_ptr<Ui::TForm1> ui_;
     AnimTable& table_;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "window/preview/frame_ticker.h"
+#include "window/preview/frame_timer.h"
 
 namespace cadrelle::test {
 

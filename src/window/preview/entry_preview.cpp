@@ -23,10 +23,20 @@ EntryPreview::EntryPreview(QWidget* mainWindow, FrameTickerSource tickers)
 
 // A Load looks the art up again, also in the same folders, whose files may
 // have changed since.
-void EntryPreview::setArtFolders(ArtFolders folders)
+void EntryPreview::setArtSearchFolders(ArtSearchFolders folders)
 {
-    folders_ = std::move(folders);
-    art_ = {};
+    searched_ = std::move(folders);
+    artLookedUp_ = false;
+    foundArt_.reset();
+}
+
+ArtLibrary* EntryPreview::foundArt()
+{
+    if (!artLookedUp_) {
+        foundArt_ = ArtLibrary::find(searched_);
+        artLookedUp_ = true;
+    }
+    return foundArt_ ? &*foundArt_ : nullptr;
 }
 
 void EntryPreview::open(const SelectedEntry& selected)
@@ -51,8 +61,7 @@ void EntryPreview::follow(const SelectedEntry& selected)
 
 void EntryPreview::show(const SelectedEntry& selected)
 {
-    window_->showEntry(
-        previewedEntry(selected.number, *selected.entry, selected.name, art_.libraryOf(folders_), folders_));
+    window_->showEntry(previewedEntry(selected.number, *selected.entry, selected.name, foundArt(), searched_));
 }
 
 // To the right of the main window, moved left as far as it takes to stay on the screen.

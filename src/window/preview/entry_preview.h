@@ -1,11 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include <QObject>
 #include <QString>
 
 #include "data/anim_table.h"
-#include "data/art/folder_art.h"
-#include "window/preview/frame_ticker.h"
+#include "window/preview/frame_timer.h"
 #include "window/preview/previewed_entry.h"
 
 class QWidget;
@@ -28,8 +29,8 @@ class EntryPreview : public QObject {
 public:
     EntryPreview(QWidget* mainWindow, FrameTickerSource tickers);
 
-    // Where the art is looked for from now on, first to last; looked up anew.
-    void setArtFolders(ArtFolders folders);
+    // Where the art is looked for from now on; looked up anew.
+    void setArtSearchFolders(ArtSearchFolders folders);
     // Shows the entry, opening the preview where it was closed.
     void open(const SelectedEntry& selected);
     // While the preview is open, shows the entry as it is now.
@@ -41,11 +42,15 @@ protected:
 private:
     void show(const SelectedEntry& selected);
     void placeBesideMainWindow();
+    ArtLibrary* foundArt();
 
     QWidget* mainWindow_;
     FrameTickerSource tickers_;
-    ArtFolders folders_;
-    FolderArt art_;
+    ArtSearchFolders searched_;
+    // The library of the first searched folder that holds art, looked up
+    // once for every entry shown until the folders are set again.
+    bool artLookedUp_ = false;
+    std::optional<ArtLibrary> foundArt_;
     PreviewWindow* window_ = nullptr;
 };
 

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-#include "window/preview/backdrop.h"
 #include "window/preview/preview_frame.h"
 
 namespace cadrelle {

@@ -14,7 +14,6 @@
 #include "data/animation_frames.h"
 #include "window/preview/frame_canvas.h"
 #include "window/preview/frame_strip.h"
-#include "window/preview/play_speed.h"
 
 namespace cadrelle {
 namespace {

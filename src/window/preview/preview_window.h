@@ -5,8 +5,7 @@
 
 #include <QWidget>
 
-#include "window/preview/backdrop.h"
-#include "window/preview/frame_ticker.h"
+#include "window/preview/frame_timer.h"
 #include "window/preview/previewed_entry.h"
 
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "window/preview/list_context_menu.h"
+#include "window/list_context_menu.h"
 
 #include <utility>
 
