@@ -288,6 +288,7 @@ QString PreviewWindow::rateText() const
 
 void PreviewWindow::showEvent(QShowEvent* event)
 {
+    strip_->waitForFirstPaint();
     QWidget::showEvent(event);
     updateTicker();
 }
