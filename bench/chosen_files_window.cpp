@@ -38,14 +38,14 @@ void click(QWidget* widget)
     click(widget, QRectF(widget->rect()).center());
 }
 
+} // namespace
+
 void showAndWaitUntilExposed(QWidget& window)
 {
     window.show();
     while (!window.windowHandle()->isExposed())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
-
-} // namespace
 
 ChosenFilesWindow::ChosenFilesWindow(const std::string& animData, const std::string& tileData)
     : window_(table_, dialogs_, [] { return std::string(); })

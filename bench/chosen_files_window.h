@@ -8,6 +8,9 @@
 
 namespace cadrelle::bench {
 
+// Shows the window and waits until the window system has mapped it.
+void showAndWaitUntilExposed(QWidget& window);
+
 // The editor's window, shown, with both game files chosen by clicks on their
 // fields, as a user would, and no game folder recorded. Needs a QApplication.
 class ChosenFilesWindow {

@@ -1,10 +1,11 @@
 // Opening the preview on an entry of 64 frames, from the command until its
-// first frame is painted, beside the floor that no preview can beat: the
-// bytes of those 64 pictures read in one call and one repaint of the preview
-// already open. The same for the open preview that shows the entry chosen
-// after a new Load, with no picture kept. Then the processor time that
-// playing it takes, against wall time, at the game's speed. Run on the
-// display of the environment.
+// first frame is painted, beside the floor that no preview can beat: a bare
+// top-level window of the same size shown and mapped by the window system,
+// with one picture painted into it. The open preview that shows the entry
+// chosen after a new Load, with no picture kept, beside the bytes of those 64
+// pictures read in one call and one repaint of the preview already open.
+// Then the processor time that playing it takes, against wall time, at the
+// game's speed. Run on the display of the environment.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -18,7 +19,10 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QImage>
+#include <QPainter>
 #include <QTimer>
+#include <QWidget>
 
 #include "bench_files.h"
 #include "chosen_files_window.h"
@@ -38,6 +42,37 @@ std::unique_ptr<ChosenFilesWindow> loadedOnPreviewEntry()
     window->clickLoad();
     window->selectEntry(cadrelle::bench::PreviewEntry);
     return window;
+}
+
+// A window that only paints its picture, zoomed to fill it.
+class PictureWindow : public QWidget {
+public:
+    PictureWindow(QSize size, const QImage& picture) : picture_(picture)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(rect(), picture_); }
+
+private:
+    const QImage& picture_;
+};
+
+// A new top-level window beside the main window, of the preview's size.
+void NewWindowFloor(benchmark::State& state, QSize size)
+{
+    QImage picture(cadrelle::bench::PreviewSide, cadrelle::bench::PreviewSide, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::darkRed);
+    for (auto _ : state) {
+        auto window = std::make_unique<PictureWindow>(size, picture);
+        cadrelle::bench::showAndWaitUntilExposed(*window);
+        window->repaint();
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
 }
 
 void PreviewOpenFloor(benchmark::State& state, ChosenFilesWindow& open)
@@ -119,7 +154,13 @@ void reportPlaying(ChosenFilesWindow& open)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of the benchmarks in turn, so that a machine that gets
+    // busier or quieter during the run moves a measure and its floor alike.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaved);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     auto open = loadedOnPreviewEntry();
     open->openPreview();
     open->paintPreview();
@@ -127,6 +168,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "preview_bench: the preview did not open\n");
         return 1;
     }
+    const QSize previewSize = open->preview().size();
+    benchmark::RegisterBenchmark("NewWindowFloor",
+                                 [previewSize](benchmark::State& state) { NewWindowFloor(state, previewSize); })
+        ->Iterations(10)
+        ->Repetitions(9)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("PreviewOpenFloor", [&](benchmark::State& state) { PreviewOpenFloor(state, *open); })
         ->Repetitions(15)
         ->ReportAggregatesOnly(true)
@@ -143,8 +191,8 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMicrosecond);
     cadrelle::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("preview of 64 frames opened until its first frame is painted", "PreviewOpen",
-                        "PreviewOpenFloor", 4.0);
+    reporter.printRatio("preview of 64 frames opened until its first frame is painted", "PreviewOpen", "NewWindowFloor",
+                        1.5);
     reporter.printRatio("the open preview showing an entry of 64 frames chosen after a new Load, until painted",
                         "PreviewFollow", "PreviewOpenFloor", 4.0);
     reportPlaying(*open);

@@ -31,7 +31,7 @@
 #include "data/item_name_reader.h"
 #include "platform/game_folder_record.h"
 #include "window/preview/entry_preview.h"
-#include "window/preview/frame_ticker.h"
+#include "window/preview/frame_timer.h"
 #include "window/user_dialogs.h"
 
 class QAbstractItemView;
@@ -73,6 +73,7 @@ private:
     void Button2Click();
     void JumpClick();
     void JumpIDKeyDown(int key, Qt::KeyboardModifiers shift);
+    void PreviewAnimationClick();
     void UpdateFrames();
     void ReadItemNames();
 
@@ -80,7 +81,7 @@ private:
     void setUpButtons();
     void setUpLists();
     void connectEvents();
-    void setUpPreview(FrameTickerSource tickers);
+    void setUpListMenu();
     template <typename Clickable>
     void whenClicked(Clickable* control, void (TForm1::*handler)());
     void whenUserSelects(QAbstractItemView* list, void (TForm1::*handler)());
@@ -92,7 +93,7 @@ private:
     void selectEntryLine(int line);
     std::filesystem::path animDataPath() const;
     std::optional<SelectedEntry> selectedForPreview();
-    ArtFolders artFolders() const;
+    ArtSearchFolders artSearchFolders() const;
 
     std::unique_ptr<Ui::TForm1> ui_;
     AnimTable& table_;
@@ -101,7 +102,7 @@ private:
     EntryListModel* entryLines_;
     AnimDataFile animDataFile_;
     ItemNameReader itemNameReader_;
-    EntryPreview* preview_ = nullptr;
+    EntryPreview* preview_;
     // Set while the program itself changes a list's selection, which must
     // raise no line-selected event.
     bool programSelects_ = false;

@@ -308,19 +308,36 @@ TEST_F(Preview, FramesWithoutAPictureAreMarked)
     }
 }
 
-TEST_F(Preview, ClosingEitherWindowStopsTheTimer)
+TEST_F(Preview, AnotherEntryStartsAtItsFirstFrame)
 {
+    loadWithArt(FourColours, animEntry(4, 2, {0, 2, 1, 3}), animEntry(3, 2, {2, 1, 0}));
+    selectEntry(Entry);
+    openByCtrlP();
+    tick();
+    tick();
+    ASSERT_EQ(preview()->currentFrame(), 2);
+    // The other entry has that frame too, so only the change of entry resets it.
+    selectEntry(Entry + 1);
+    EXPECT_EQ(preview()->currentFrame(), 0);
+    EXPECT_EQ(frameText(), QStringLiteral("frame 0 of 3: item 0023"));
+    EXPECT_EQ(find(canvas(), Yellow).pixels, 4 * 6 * 2 * 2);
+}
+
+TEST_F(Preview, ClosingEitherWindowOrHidingThePreviewStopsTheTimer)
+{
+    enum class End { ClosePreview, HidePreview, CloseMain };
     loadWithArt(FourColours, animEntry(2, 2, {0, 1}));
     selectEntry(Entry);
-    for (const bool closeMain : {false, true}) {
-        SCOPED_TRACE(closeMain);
+    for (const End end : {End::ClosePreview, End::HidePreview, End::CloseMain}) {
+        SCOPED_TRACE(static_cast<int>(end));
         openByCtrlP();
         ASSERT_TRUE(preview()->isVisible());
         ASSERT_TRUE(ticks->running);
-        if (closeMain)
-            window->close();
-        else
-            preview()->close();
+        switch (end) {
+        case End::ClosePreview: preview()->close(); break;
+        case End::HidePreview: preview()->hide(); break;
+        case End::CloseMain: window->close(); break;
+        }
         EXPECT_FALSE(preview()->isVisible());
         EXPECT_FALSE(ticks->running);
     }

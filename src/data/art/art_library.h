@@ -13,6 +13,9 @@
 
 namespace cadrelle {
 
+// The folders to look for art in, first to last.
+using ArtSearchFolders = std::vector<std::filesystem::path>;
+
 enum class ArtFormat {
     Uop,     // artLegacyMUL.uop
     Classic, // artidx.mul and art.mul, patched by verdata.mul

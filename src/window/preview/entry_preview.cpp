@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
-#include <QAbstractItemView>
 #include <QEvent>
-#include <QMenu>
 #include <QScreen>
-#include <QShortcut>
 
-#include "window/preview/list_context_menu.h"
 #include "window/preview/preview_window.h"
 
 namespace cadrelle {
@@ -17,83 +14,130 @@ namespace {
 
 constexpr int GapBesideMainWindow = 8;
 
+// Moved as little as it takes to lie in the room, or at its top-left corner
+// when it is larger.
+QPoint keptInside(const QRect& room, QPoint place, QSize size)
+{
+    const int x = std::max(room.left(), std::min(place.x(), room.right() + 1 - size.width()));
+    const int y = std::max(room.top(), std::min(place.y(), room.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+struct Cover {
+    int controls;
+    qint64 mainWindowArea;
+    auto operator<=>(const Cover&) const = default;
+};
+
+Cover coverAt(const QRect& preview, const QRect& mainWindow, std::span<const QRect> controls)
+{
+    const auto covered = std::count_if(controls.begin(), controls.end(),
+                                       [&](const QRect& control) { return control.intersects(preview); });
+    const QRect shared = preview & mainWindow;
+    return {static_cast<int>(covered), static_cast<qint64>(shared.width()) * shared.height()};
+}
+
 } // namespace
 
-EntryPreview::EntryPreview(QWidget* mainWindow, SelectedEntrySource selected, FrameTickerSource tickers)
-    : QObject(mainWindow), mainWindow_(mainWindow), selected_(std::move(selected)), tickers_(std::move(tickers))
+QPoint previewPlace(const QRect& room, const QRect& mainWindow, std::span<const QRect> controls, QSize preview)
 {
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), mainWindow);
-    shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, &EntryPreview::requested);
-    mainWindow->installEventFilter(this);
-}
-
-void EntryPreview::offerOn(QAbstractItemView* list)
-{
-    new ListContextMenu(list, [this](const QPoint& global) { showMenuAt(global); });
-}
-
-// The command is there without an entry chosen, but disabled.
-void EntryPreview::showMenuAt(const QPoint& global)
-{
-    if (menu_ == nullptr) {
-        menu_ = new QMenu(mainWindow_);
-        QAction* command = menu_->addAction(QStringLiteral("Preview animation"));
-        connect(command, &QAction::triggered, this, &EntryPreview::requested);
-        connect(menu_, &QMenu::aboutToShow, this, [this, command] { command->setEnabled(selected_().has_value()); });
+    const int width = preview.width();
+    const int height = preview.height();
+    std::vector<QPoint> places = {
+        {mainWindow.left() + mainWindow.width() + GapBesideMainWindow, mainWindow.top()},
+        {mainWindow.left(), mainWindow.top() + mainWindow.height() + GapBesideMainWindow},
+        {mainWindow.left() - GapBesideMainWindow - width, mainWindow.top()},
+        {mainWindow.left(), mainWindow.top() - GapBesideMainWindow - height},
+    };
+    // A place that covers as few controls as can be has, or can be given,
+    // each of its edges on an edge of the room or of a control.
+    std::vector<int> lefts{room.left(), room.right() + 1 - width};
+    std::vector<int> tops{room.top(), room.bottom() + 1 - height};
+    for (const QRect& control : controls) {
+        lefts.insert(lefts.end(), {control.right() + 1, control.left() - width});
+        tops.insert(tops.end(), {control.bottom() + 1, control.top() - height});
     }
-    menu_->popup(global);
+    for (const int left : lefts)
+        for (const int top : tops)
+            places.emplace_back(left, top);
+
+    QPoint best;
+    std::optional<Cover> least;
+    for (const QPoint& wanted : places) {
+        const QPoint place = keptInside(room, wanted, preview);
+        const Cover cover = coverAt(QRect(place, preview), mainWindow, controls);
+        if (!least || cover < *least) {
+            least = cover;
+            best = place;
+        }
+    }
+    return best;
+}
+
+EntryPreview::EntryPreview(QWidget* mainWindow, FrameTickerSource tickers)
+    : QObject(mainWindow), mainWindow_(mainWindow), tickers_(std::move(tickers))
+{
+    mainWindow->installEventFilter(this);
 }
 
 // A Load looks the art up again, also in the same folders, whose files may
 // have changed since.
-void EntryPreview::setArtFolders(ArtFolders folders)
+void EntryPreview::setArtSearchFolders(ArtSearchFolders folders)
 {
-    folders_ = std::move(folders);
-    art_ = {};
+    searched_ = std::move(folders);
+    artLookedUp_ = false;
+    foundArt_.reset();
 }
 
-void EntryPreview::openOnSelected()
+ArtLibrary* EntryPreview::foundArt()
 {
-    const std::optional<SelectedEntry> selected = selected_();
-    if (!selected)
-        return;
+    if (!artLookedUp_) {
+        foundArt_ = ArtLibrary::find(searched_);
+        artLookedUp_ = true;
+    }
+    return foundArt_ ? &*foundArt_ : nullptr;
+}
+
+void EntryPreview::open(const SelectedEntry& selected)
+{
     if (window_ == nullptr) {
-        window_ = new PreviewWindow(tickers_, mainWindow_);
+        window_ = new PreviewWindow(tickers_(), mainWindow_);
         window_->setObjectName(QStringLiteral("Preview"));
     }
-    showSelected(*selected);
+    show(selected);
     if (!window_->isVisible())
-        placeBesideMainWindow();
+        placeByMainWindow();
     window_->show();
     window_->raise();
     window_->activateWindow();
 }
 
-void EntryPreview::follow()
+void EntryPreview::follow(const SelectedEntry& selected)
 {
-    if (window_ == nullptr || !window_->isVisible())
-        return;
-    if (const std::optional<SelectedEntry> selected = selected_())
-        showSelected(*selected);
+    if (window_ != nullptr && window_->isVisible())
+        show(selected);
 }
 
-void EntryPreview::showSelected(const SelectedEntry& selected)
+void EntryPreview::show(const SelectedEntry& selected)
 {
-    window_->showEntry(
-        previewedEntry(selected.number, *selected.entry, selected.name, art_.libraryOf(folders_), folders_));
+    window_->showEntry(previewedEntry(selected.number, *selected.entry, selected.name, foundArt(), searched_));
 }
 
-// To the right of the main window, moved left as far as it takes to stay on the screen.
-void EntryPreview::placeBesideMainWindow()
+// Before it is first shown the preview has no frame yet: it will get one as
+// large as the main window's.
+void EntryPreview::placeByMainWindow()
 {
     window_->adjustSize();
-    QPoint place = mainWindow_->frameGeometry().topRight() + QPoint(GapBesideMainWindow, 0);
-    if (const QScreen* screen = mainWindow_->screen()) {
-        const QRect room = screen->availableGeometry();
-        place.setX(std::max(room.left(), std::min(place.x(), room.right() + 1 - window_->frameGeometry().width())));
-    }
-    window_->move(place);
+    const QScreen* screen = mainWindow_->screen();
+    if (screen == nullptr)
+        return;
+    const QRect mainWindow = mainWindow_->frameGeometry();
+    const QSize frame = mainWindow.size() - mainWindow_->size();
+    std::vector<QRect> controls;
+    for (const QWidget* control : mainWindow_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->isWindow() && control->isVisible())
+            controls.emplace_back(control->mapToGlobal(QPoint(0, 0)), control->size());
+    window_->move(previewPlace(screen->availableGeometry(), mainWindow, controls, window_->size() + frame));
 }
 
 // The preview goes with the main window.

@@ -1,22 +1,28 @@
 #pragma once
 
-#include <functional>
 #include <optional>
+#include <span>
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include "data/anim_table.h"
-#include "data/art/folder_art.h"
-#include "window/preview/frame_ticker.h"
+#include "window/preview/frame_timer.h"
 #include "window/preview/previewed_entry.h"
 
-class QAbstractItemView;
-class QMenu;
-class QPoint;
 class QWidget;
 
 namespace cadrelle {
+
+// Where the preview's frame goes, its top-left corner, given the room of the
+// screen, the main window's frame and its controls. Beside the main window,
+// to its right, else below it, to its left or above it, wherever the room
+// holds the whole preview; where it does not, the place in the room that
+// covers the fewest controls, and of those the least of the main window.
+QPoint previewPlace(const QRect& room, const QRect& mainWindow, std::span<const QRect> controls, QSize preview);
 
 class PreviewWindow;
 
@@ -26,43 +32,36 @@ struct SelectedEntry {
     const AnimEntry* entry;
     QString name;
 };
-using SelectedEntrySource = std::function<std::optional<SelectedEntry>()>;
 
-// The "Preview animation" command of the main window and the preview window
-// it opens: made at the first command, following the selected entry while it
-// is open, closed with the main window.
+// The preview window of the main window: made when first opened, following
+// the selected entry while it is open, closed with the main window.
 class EntryPreview : public QObject {
     Q_OBJECT
 public:
-    EntryPreview(QWidget* mainWindow, SelectedEntrySource selected, FrameTickerSource tickers);
+    EntryPreview(QWidget* mainWindow, FrameTickerSource tickers);
 
-    // Gives the list the command in a context menu.
-    void offerOn(QAbstractItemView* list);
-    // Where the art is looked for from now on, first to last; looked up anew.
-    void setArtFolders(ArtFolders folders);
-    // Opens the preview on the selected entry; nothing without one.
-    void openOnSelected();
-    // While the preview is open, shows the selected entry as it is now.
-    void follow();
-
-signals:
-    // The user gave the command; the main window answers with openOnSelected.
-    void requested();
+    // Where the art is looked for from now on; looked up anew.
+    void setArtSearchFolders(ArtSearchFolders folders);
+    // Shows the entry, opening the preview where it was closed.
+    void open(const SelectedEntry& selected);
+    // While the preview is open, shows the entry as it is now.
+    void follow(const SelectedEntry& selected);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showMenuAt(const QPoint& global);
-    void showSelected(const SelectedEntry& selected);
-    void placeBesideMainWindow();
+    void show(const SelectedEntry& selected);
+    void placeByMainWindow();
+    ArtLibrary* foundArt();
 
     QWidget* mainWindow_;
-    SelectedEntrySource selected_;
     FrameTickerSource tickers_;
-    QMenu* menu_ = nullptr; // made when first shown
-    ArtFolders folders_;
-    FolderArt art_;
+    ArtSearchFolders searched_;
+    // The library of the first searched folder that holds art, looked up
+    // once for every entry shown until the folders are set again.
+    bool artLookedUp_ = false;
+    std::optional<ArtLibrary> foundArt_;
     PreviewWindow* window_ = nullptr;
 };
 

@@ -3,7 +3,6 @@
 #include <QSize>
 #include <QWidget>
 
-#include "window/preview/backdrop.h"
 #include "window/preview/preview_frame.h"
 
 namespace cadrelle {

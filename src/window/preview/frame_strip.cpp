@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace cadrelle {
 namespace {
@@ -62,6 +63,11 @@ void FrameStrip::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().window());
+    if (waiting_) {
+        waiting_ = false;
+        QTimer::singleShot(0, this, qOverload<>(&QWidget::update));
+        return;
+    }
     const int width = cellSize().width();
     const int first = event->rect().left() / width;
     const int last = std::min<int>(event->rect().right() / width, static_cast<int>(frames_.size()) - 1);

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-#include "window/preview/backdrop.h"
 #include "window/preview/preview_frame.h"
 
 namespace cadrelle {
@@ -21,6 +20,9 @@ public:
     void setFrames(std::span<const PreviewFrame> frames);
     void setCurrent(int frame);
     void setBackdrop(Backdrop backdrop);
+    // The cells wait for the next paint to pass, so that a window that
+    // opens shows its first frame without them; they follow at once.
+    void waitForFirstPaint() { waiting_ = true; }
 
     QRect cellRect(int frame) const;
     QSize sizeHint() const override;
@@ -37,6 +39,7 @@ private:
     std::span<const PreviewFrame> frames_;
     int current_ = 0;
     Backdrop backdrop_ = Backdrop::Light;
+    bool waiting_ = false;
 };
 
 } // namespace cadrelle

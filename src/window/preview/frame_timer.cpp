@@ -1,15 +1,33 @@
 #include "window/preview/frame_timer.h"
 
-#include <utility>
-
 namespace cadrelle {
 
-std::unique_ptr<FrameTicker> makeFrameTimer(std::function<void()> tick)
+void FrameSchedule::start(Clock::time_point now, std::chrono::microseconds period)
 {
-    return std::make_unique<FrameTimer>(std::move(tick));
+    period_ = period;
+    due_ = now + period;
 }
 
-FrameTimer::FrameTimer(std::function<void()> tick) : tick_(std::move(tick))
+std::chrono::milliseconds FrameSchedule::waitFrom(Clock::time_point now) const
+{
+    if (due_ <= now)
+        return std::chrono::milliseconds(0);
+    return std::chrono::ceil<std::chrono::milliseconds>(due_ - now);
+}
+
+void FrameSchedule::advance(Clock::time_point now)
+{
+    due_ += period_;
+    if (due_ <= now)
+        due_ = now + period_;
+}
+
+std::unique_ptr<FrameTicker> makeFrameTimer()
+{
+    return std::make_unique<FrameTimer>();
+}
+
+FrameTimer::FrameTimer(ClockReader now) : now_(std::move(now))
 {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -18,7 +36,7 @@ FrameTimer::FrameTimer(std::function<void()> tick) : tick_(std::move(tick))
 
 void FrameTimer::start(std::chrono::microseconds period)
 {
-    schedule_.start(FrameSchedule::Clock::now(), period);
+    schedule_.start(now_(), period);
     waitForNext();
 }
 
@@ -29,15 +47,15 @@ void FrameTimer::stop()
 
 void FrameTimer::waitForNext()
 {
-    timer_.start(schedule_.waitFrom(FrameSchedule::Clock::now()));
+    timer_.start(schedule_.waitFrom(now_()));
 }
 
 void FrameTimer::onTimeout()
 {
-    schedule_.advance(FrameSchedule::Clock::now());
+    schedule_.advance(now_());
     waitForNext();
     // Last: the tick may stop the timer or start it anew.
-    tick_();
+    tick();
 }
 
 } // namespace cadrelle

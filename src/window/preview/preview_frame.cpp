@@ -3,7 +3,20 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QPainter>
+
 namespace cadrelle {
+namespace {
+
+void paintCheckers(QPainter& painter, const QRect& area)
+{
+    painter.fillRect(area, CheckerLight);
+    for (int y = 0; y < area.height(); y += CheckerSquare)
+        for (int x = (y / CheckerSquare % 2) * CheckerSquare; x < area.width(); x += 2 * CheckerSquare)
+            painter.fillRect(QRect(area.left() + x, area.top() + y, CheckerSquare, CheckerSquare) & area, CheckerDark);
+}
+
+} // namespace
 
 QImage imageOf(const ArtPicture& picture)
 {
@@ -44,6 +57,20 @@ QString itemNumberText(int item)
 {
     const QString digits = QStringLiteral("%1").arg(std::abs(item), 4, 16, QLatin1Char('0')).toUpper();
     return item < 0 ? u'-' + digits : digits;
+}
+
+void paintBackdrop(QPainter& painter, const QRect& area, Backdrop backdrop)
+{
+    switch (backdrop) {
+    case Backdrop::Light: painter.fillRect(area, LightBackdrop); break;
+    case Backdrop::Dark: painter.fillRect(area, DarkBackdrop); break;
+    case Backdrop::Checkered: paintCheckers(painter, area); break;
+    }
+}
+
+QColor textColourOn(Backdrop backdrop)
+{
+    return backdrop == Backdrop::Dark ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 } // namespace cadrelle

@@ -14,7 +14,6 @@
 #include "data/animation_frames.h"
 #include "window/preview/frame_canvas.h"
 #include "window/preview/frame_strip.h"
-#include "window/preview/play_speed.h"
 
 namespace cadrelle {
 namespace {
@@ -65,9 +64,10 @@ QHBoxLayout* labelled(const QString& text, QComboBox* box)
 
 } // namespace
 
-PreviewWindow::PreviewWindow(const FrameTickerSource& tickers, QWidget* parent)
-    : QWidget(parent, Qt::Window), ticker_(tickers([this] { advance(); }))
+PreviewWindow::PreviewWindow(std::unique_ptr<FrameTicker> ticker, QWidget* parent)
+    : QWidget(parent, Qt::Window), ticker_(std::move(ticker))
 {
+    ticker_->onTick([this] { advance(); });
     // The main window ends the program; this one only goes with it.
     setAttribute(Qt::WA_QuitOnClose, false);
     makeControls();
@@ -288,6 +288,7 @@ QString PreviewWindow::rateText() const
 
 void PreviewWindow::showEvent(QShowEvent* event)
 {
+    strip_->waitForFirstPaint();
     QWidget::showEvent(event);
     updateTicker();
 }

@@ -5,8 +5,7 @@
 
 #include <QWidget>
 
-#include "window/preview/backdrop.h"
-#include "window/preview/frame_ticker.h"
+#include "window/preview/frame_timer.h"
 #include "window/preview/previewed_entry.h"
 
 class QComboBox;
@@ -26,7 +25,7 @@ class FrameStrip;
 class PreviewWindow : public QWidget {
     Q_OBJECT
 public:
-    PreviewWindow(const FrameTickerSource& tickers, QWidget* parent);
+    PreviewWindow(std::unique_ptr<FrameTicker> ticker, QWidget* parent);
     ~PreviewWindow() override;
 
     // Another entry starts at its first frame; the same entry, changed,

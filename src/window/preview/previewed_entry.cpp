@@ -3,7 +3,6 @@
 #include <QStringList>
 
 #include "data/animation_frames.h"
-#include "data/art/art_library.h"
 #include "platform/int_text.h"
 #include "platform/path_text.h"
 
@@ -15,7 +14,7 @@ QString shown(const std::filesystem::path& folder)
     return QString::fromStdString(utf8Text(folder));
 }
 
-QString artSourceText(const ArtLibrary* art, const ArtFolders& searched)
+QString artSourceText(const ArtLibrary* art, const ArtSearchFolders& searched)
 {
     if (art != nullptr) {
         const QString files = art->format() == ArtFormat::Uop
@@ -41,7 +40,7 @@ std::vector<ItemArt> artOf(ArtLibrary* art, const std::vector<int>& items)
 } // namespace
 
 PreviewedEntry previewedEntry(int number, const AnimEntry& entry, const QString& name, ArtLibrary* art,
-                              const ArtFolders& searched)
+                              const ArtSearchFolders& searched)
 {
     const AnimationFrames played = animationFrames(number, entry);
     std::vector<ItemArt> pictures = artOf(art, played.items);

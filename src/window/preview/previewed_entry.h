@@ -1,17 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 #include <QString>
 
 #include "data/anim_table.h"
+#include "data/art/art_library.h"
 #include "window/preview/preview_frame.h"
 
 namespace cadrelle {
-
-class ArtLibrary;
 
 // What the preview shows of an entry.
 struct PreviewedEntry {
@@ -23,13 +21,10 @@ struct PreviewedEntry {
     QString artSource; // where the pictures come from, or why there are none
 };
 
-// Where the preview looks for art, first to last.
-using ArtFolders = std::vector<std::filesystem::path>;
-
 // The entry's frames with their items' art from the library; without one,
 // every frame has no picture. name is the entry's name as the list shows it.
 PreviewedEntry previewedEntry(int number, const AnimEntry& entry, const QString& name, ArtLibrary* art,
-                              const ArtFolders& searched);
+                              const ArtSearchFolders& searched);
 
 // "Preview - 000A name".
 QString previewTitle(int number, const QString& name);
