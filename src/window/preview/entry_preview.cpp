@@ -30,11 +30,12 @@ EntryPreview::EntryPreview(QWidget* mainWindow, SelectedEntrySource selected, Fr
 
 void EntryPreview::offerOn(QAbstractItemView* list)
 {
-    new ListContextMenu(list, [this](const QPoint& global) { showMenuAt(global); });
+    new ListContextMenu(list, [this, list](const QPoint& global) { showMenuAt(global, list->actions()); });
 }
 
-// The command is there without an entry chosen, but disabled.
-void EntryPreview::showMenuAt(const QPoint& global)
+// The command is there without an entry chosen, but disabled. One menu
+// serves every list: it lists the actions of the list it is shown for.
+void EntryPreview::showMenuAt(const QPoint& global, const QList<QAction*>& listActions)
 {
     if (menu_ == nullptr) {
         menu_ = new QMenu(mainWindow_);
@@ -42,6 +43,10 @@ void EntryPreview::showMenuAt(const QPoint& global)
         connect(command, &QAction::triggered, this, &EntryPreview::requested);
         connect(menu_, &QMenu::aboutToShow, this, [this, command] { command->setEnabled(selected_().has_value()); });
     }
+    const QList<QAction*> shown = menu_->actions();
+    for (QAction* action : shown.mid(1))
+        menu_->removeAction(action);
+    menu_->addActions(listActions);
     menu_->popup(global);
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -12,6 +13,7 @@
 #include "window/preview/previewed_entry.h"
 
 class QAbstractItemView;
+class QAction;
 class QMenu;
 class QPoint;
 class QWidget;
@@ -36,7 +38,8 @@ class EntryPreview : public QObject {
 public:
     EntryPreview(QWidget* mainWindow, SelectedEntrySource selected, FrameTickerSource tickers);
 
-    // Gives the list the command in a context menu.
+    // Gives the list the command in a context menu, followed by the list's
+    // own actions.
     void offerOn(QAbstractItemView* list);
     // Where the art is looked for from now on, first to last; looked up anew.
     void setArtFolders(ArtFolders folders);
@@ -53,7 +56,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showMenuAt(const QPoint& global);
+    void showMenuAt(const QPoint& global, const QList<QAction*>& listActions);
     void showSelected(const SelectedEntry& selected);
     void placeBesideMainWindow();
 
