@@ -1,13 +1,15 @@
 // Find through all 65536 names of a newer client for a text that none
 // holds, from the Find Next click until the notice would be shown, beside
-// the floor that no search can beat: one pass over the names, already as the
-// list shows them, that compares each with the text, ignoring case as Find
-// does by default.
+// its floor: one plain pass over the names as the table holds them, the
+// game's bytes, that looks for the text's bytes in each, minding case.
+// ShownNamesPass is the pass over the names as the list shows them, ignoring
+// case as Find does by default: what a search over the list's texts costs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,17 +55,30 @@ std::vector<std::uint8_t> newerTileData()
     return bytes;
 }
 
-QStringList shownNames(const std::string& tileData)
+QStringList shownNames(const cadrelle::ItemNameTable& names)
 {
-    cadrelle::ItemNameTable names;
-    cadrelle::ItemNameReader().read(tileData, names);
     QStringList shown;
     for (int item = 0; item < cadrelle::MaxEntryCount; ++item)
         shown.append(QString::fromStdString(cadrelle::ansiToUtf8(names.name(item))));
     return shown;
 }
 
-void FindFloor(benchmark::State& state, const QStringList& names)
+void FindFloor(benchmark::State& state, const cadrelle::ItemNameTable& names)
+{
+    const std::string text = Missing.toStdString();
+    for (auto _ : state) {
+        int found = 0;
+        for (int item = 0; item < cadrelle::MaxEntryCount; ++item)
+            found += names.name(item).find(text) != std::string_view::npos ? 1 : 0;
+        benchmark::DoNotOptimize(found);
+        if (found != 0) {
+            state.SkipWithError("a name holds the text");
+            break;
+        }
+    }
+}
+
+void ShownNamesPass(benchmark::State& state, const QStringList& names)
 {
     for (auto _ : state) {
         int found = 0;
@@ -107,13 +122,16 @@ int main(int argc, char** argv)
     const cadrelle::test::TempDir folder;
     const std::string tileData = folder.file("tiledata.mul");
     cadrelle::bench::BenchFiles::writeWhole(tileData, newerTileData());
-    const QStringList names = shownNames(tileData);
+    cadrelle::ItemNameTable names;
+    cadrelle::ItemNameReader().read(tileData, names);
+    const QStringList shown = shownNames(names);
     ChosenFilesWindow window(files().longAnimData(), tileData);
     window.clickLoad();
     if (window.entryLines() != cadrelle::MaxEntryCount)
         return 1;
     window.openFind(Missing);
     registerBenchmark("FindFloor", [&](benchmark::State& state) { FindFloor(state, names); });
+    registerBenchmark("ShownNamesPass", [&](benchmark::State& state) { ShownNamesPass(state, shown); });
     registerBenchmark("FindNextClick", [&](benchmark::State& state) { FindNextClick(state, window); });
     cadrelle::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
