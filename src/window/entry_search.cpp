@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "platform/ansi_text.h"
 
@@ -15,6 +14,8 @@ namespace {
 // a search that ignores case the unit's simple case folding, as QString's
 // case-insensitive comparison folds.
 using UnitTable = std::array<char16_t, 256>;
+
+const NameSlot NoName{};
 
 UnitTable makeUnitTable(bool folded)
 {
@@ -33,35 +34,41 @@ const UnitTable& unitTable(bool matchCase)
     return matchCase ? shown : folded;
 }
 
+// Matches a name slot's bytes against the text, without measuring the name
+// first: a zero byte ends the name, and maps to the unit 0, which the text
+// never holds (a text holding it matches no name at all).
 class NameMatcher {
 public:
     NameMatcher(const QString& text, bool matchCase)
-        : units_(unitTable(matchCase)), text_((matchCase ? text : text.toCaseFolded()).toStdU16String())
+        : units_(unitTable(matchCase)), text_((matchCase ? text : text.toCaseFolded()).toStdU16String()),
+          fitsNoName_(text_.size() > NameSize || text_.find(u'\0') != std::u16string::npos)
     {
     }
 
-    bool matches(std::string_view name) const
+    bool matches(const NameSlot& name) const
     {
-        if (text_.size() > name.size())
+        if (text_.empty())
+            return true;
+        if (fitsNoName_)
             return false;
-        const std::size_t last = name.size() - text_.size();
-        for (std::size_t start = 0; start <= last; ++start)
+        for (std::size_t start = 0; start + text_.size() <= name.size() && name[start] != 0; ++start)
             if (matchesAt(name, start))
                 return true;
         return false;
     }
 
 private:
-    bool matchesAt(std::string_view name, std::size_t start) const
+    bool matchesAt(const NameSlot& name, std::size_t start) const
     {
         for (std::size_t i = 0; i < text_.size(); ++i)
-            if (units_[static_cast<std::uint8_t>(name[start + i])] != text_[i])
+            if (units_[name[start + i]] != text_[i])
                 return false;
         return true;
     }
 
     const UnitTable& units_;
     std::u16string text_;
+    bool fitsNoName_;
 };
 
 bool isAnimated(const AnimTable& table, int entry)
@@ -86,7 +93,7 @@ std::optional<int> findEntry(const FindRequest& request, int from, const Searche
             line = line == 0 ? count - 1 : line - 1;
         if (request.animatedOnly && !isAnimated(lines.table, line))
             continue;
-        if (matcher.matches(lines.names.name(line)))
+        if (matcher.matches(line < lines.names.slotCount() ? lines.names.slot(line) : NoName))
             return line;
     }
     return std::nullopt;
