@@ -279,6 +279,43 @@ TEST_F(Find, F3WithNothingToFindSaysSoAndKeepsTheSelection)
     }
 }
 
+// Animated only asks the table as it is now, Changes included.
+TEST_F(Find, AnimatedOnlyFollowsTheChangedFrameCounts)
+{
+    loadClassic();
+    selectEntry(0x0040);
+    type(field("FrameCount"), "0");
+    click(button("Button1"));
+    selectEntry(0x0030);
+    type(field("FrameCount"), "2");
+    click(button("Button1"));
+    selectEntry(0x0010);
+    findNext({"", false, true});
+    EXPECT_EQ(selectedEntryLine(), 0x0020);
+    closeBox();
+    keyInMainWindow(Qt::Key_F3);
+    EXPECT_EQ(selectedEntryLine(), 0x0030);
+    keyInMainWindow(Qt::Key_F3);
+    EXPECT_EQ(selectedEntryLine(), 0x1000) << "0040 has no animation any more";
+}
+
+// A Load that fails after reading new names leaves the list as it was, and
+// Find looks through the names that the list shows.
+TEST_F(Find, LooksThroughTheNamesAsTheListShowsThem)
+{
+    loadClassic();
+    writeBytes(tileDataPath, tileDataBytes({{0x0010, "torch"}}));
+    writeBytes(animDataPath, Bytes(AnimLayout::LongestSize + 1, 0));
+    click(button("Load"));
+    ASSERT_EQ(dialogs.errors.size(), 1U);
+    ASSERT_EQ(entryLine(0x0010), "0010 - lantern");
+
+    findNext({"torch"});
+    EXPECT_EQ(dialogs.notices, std::vector<QString>{"Cannot find \"torch\""});
+    findNext({"lantern"});
+    EXPECT_EQ(selectedEntryLine(), 0x0010);
+}
+
 TEST_F(Find, F3OrShiftF3BeforeAnySearchOpensTheBox)
 {
     for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
