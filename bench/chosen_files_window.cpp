@@ -1,8 +1,10 @@
 #include "chosen_files_window.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -105,6 +107,28 @@ void ChosenFilesWindow::paintPreview()
 {
     showAndWaitUntilExposed(preview());
     preview().repaint();
+}
+
+} // namespace cadrelle::bench
+
+namespace cadrelle::bench {
+
+void ChosenFilesWindow::openFind(const QString& text)
+{
+    const QList<QAction*> commands = window_.actions();
+    const auto find = std::find_if(commands.begin(), commands.end(), [](const QAction* command) {
+        return command->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_F);
+    });
+    if (find == commands.end())
+        throw std::runtime_error("no Ctrl+F command");
+    (*find)->trigger();
+    control<QLineEdit>(window_, "FindWhat")->setText(text);
+}
+
+int ChosenFilesWindow::clickFindNext()
+{
+    click(control<QPushButton>(window_, "FindNext"));
+    return dialogs_.boxes;
 }
 
 } // namespace cadrelle::bench

@@ -30,6 +30,11 @@ public:
     QWidget& preview();
     void paintPreview();
 
+    // Ctrl+F, and the text put into the Find box's field.
+    void openFind(const QString& text);
+    // Presses the Find box's Find Next; returns how many boxes were shown so far.
+    int clickFindNext();
+
 private:
     AnimTable table_;
     PresetDialogs dialogs_;

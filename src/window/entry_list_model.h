@@ -24,6 +24,8 @@ public:
     // Replaces all lines by those of the staged entries, named as in names;
     // no line is selected afterwards.
     void publishStaged(const ItemNameTable& names);
+    // The names as the lines show them, one slot per line.
+    const ItemNameTable& shownNames() const { return shown_; }
 
 private:
     QString line(int entry) const;

@@ -112,14 +112,20 @@ void ListContextMenu::addCommand(const QString& text, const QKeySequence& key, s
     commands_.push_back({text, std::move(run), std::move(available), nullptr});
 }
 
+void ListContextMenu::addListAction(QAbstractItemView* list, QAction* action)
+{
+    listActions_.push_back({list, action});
+}
+
 void ListContextMenu::offerOn(QAbstractItemView* list)
 {
-    new MenuOpener(list, [this](const QPoint& global) { showAt(global); });
+    new MenuOpener(list, [this, list](const QPoint& global) { showAt(global, list); });
 }
 
 // Made when first shown, which keeps it out of the start-up; each command is
-// offered as the lines chosen at that moment allow.
-void ListContextMenu::showAt(const QPoint& global)
+// offered as the lines chosen at that moment allow. One menu serves every
+// list: only the list actions change from one list to another.
+void ListContextMenu::showAt(const QPoint& global, QAbstractItemView* list)
 {
     if (menu_ == nullptr) {
         menu_ = new QMenu(window_);
@@ -132,6 +138,11 @@ void ListContextMenu::showAt(const QPoint& global)
                 command.action->setEnabled(command.available());
         });
     }
+    for (const ListAction& listed : listActions_)
+        menu_->removeAction(listed.action);
+    for (const ListAction& listed : listActions_)
+        if (listed.list == list)
+            menu_->addAction(listed.action);
     menu_->popup(global);
 }
 

@@ -29,6 +29,9 @@ public:
     // checks for itself what it can do then.
     void addCommand(const QString& text, const QKeySequence& key, std::function<void()> run,
                     std::function<bool()> available);
+    // An action the window has already, listed after the commands in the
+    // menu of one list only; its key and its enabled state are its own.
+    void addListAction(QAbstractItemView* list, QAction* action);
     // Lets the list open the menu.
     void offerOn(QAbstractItemView* list);
 
@@ -40,11 +43,17 @@ private:
         QAction* action; // once the menu is made
     };
 
-    void showAt(const QPoint& global);
+    struct ListAction {
+        QAbstractItemView* list;
+        QAction* action;
+    };
+
+    void showAt(const QPoint& global, QAbstractItemView* list);
 
     QWidget* window_;
     QMenu* menu_ = nullptr;
     std::vector<Command> commands_;
+    std::vector<ListAction> listActions_;
 };
 
 } // namespace cadrelle

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include <QAction>
 #include <QItemSelectionModel>
 #include <QScopedValueRollback>
 
@@ -16,6 +17,7 @@
 #include "window/entry_list_model.h"
 #include "window/entry_list_view.h"
 #include "window/file_types.h"
+#include "window/find_box.h"
 #include "window/handler_guard.h"
 #include "window/list_context_menu.h"
 #include "window/window_look.h"
@@ -163,8 +165,34 @@ void TForm1::setUpListMenu()
     menu->addCommand(
         QStringLiteral("Preview animation"), QKeySequence(Qt::CTRL | Qt::Key_P),
         [this] { dispatch([this] { PreviewAnimationClick(); }); }, [this] { return selectedEntry() != nullptr; });
+    setUpFind(menu);
     menu->offerOn(ui_->Items);
     menu->offerOn(ui_->Frames);
+}
+
+// Ctrl+F and the entry list's menu open the Find box; F3 and Shift+F3 find
+// again without it. All are the window's, whichever control has the focus.
+void TForm1::setUpFind(ListContextMenu* menu)
+{
+    QAction* find =
+        addWindowCommand(QStringLiteral("Find\u2026"), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { FindClick(); });
+    menu->addListAction(ui_->Items, find);
+    findCommands_ = {
+        find, addWindowCommand(QStringLiteral("Find Next"), QKeySequence(Qt::Key_F3), [this] { FindAgain(false); }),
+        addWindowCommand(QStringLiteral("Find Previous"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
+                         [this] { FindAgain(true); })};
+    for (QAction* command : findCommands_)
+        command->setEnabled(false);
+}
+
+QAction* TForm1::addWindowCommand(const QString& text, const QKeySequence& key, std::function<void()> handler)
+{
+    auto* command = new QAction(text, this);
+    command->setShortcut(key);
+    command->setShortcutContext(Qt::WindowShortcut);
+    addAction(command);
+    connect(command, &QAction::triggered, this, [this, handler = std::move(handler)] { dispatch(handler); });
+    return command;
 }
 
 template <typename Clickable>
@@ -256,6 +284,8 @@ void TForm1::LoadClick()
     animDataFile_.read(animDataPath(), table_, [this](int entry) { entryLines_->stage(entry); });
     const QScopedValueRollback programSelects(programSelects_, true);
     entryLines_->publishStaged(table_.names());
+    for (QAction* command : findCommands_)
+        command->setEnabled(entryLines_->rowCount() > 0);
     // A list emptied and refilled shows its first line.
     ui_->Items->scrollToTop();
 }
@@ -372,6 +402,49 @@ void TForm1::PreviewAnimationClick()
 {
     if (const std::optional<SelectedEntry> selected = selectedForPreview())
         preview_->open(*selected);
+}
+
+// Finding an entry by its name.
+
+void TForm1::FindClick()
+{
+    if (findBox_ == nullptr) {
+        findBox_ = new FindBox(this);
+        connect(findBox_, &FindBox::findNextClicked, this, [this] { dispatch([this] { FindNextClick(); }); });
+    }
+    findBox_->showForTyping();
+}
+
+void TForm1::FindNextClick()
+{
+    lastFind_ = findBox_->request();
+    findEntryFrom(*lastFind_);
+}
+
+// Before any search there is nothing to repeat: the box opens instead.
+void TForm1::FindAgain(bool backwards)
+{
+    if (!lastFind_) {
+        FindClick();
+        return;
+    }
+    FindRequest request = *lastFind_;
+    if (backwards)
+        request.down = !request.down;
+    findEntryFrom(request);
+}
+
+// A found entry is shown as a click on its line shows it.
+void TForm1::findEntryFrom(const FindRequest& request)
+{
+    const SearchedLines lines{entryLines_->shownNames(), table_, entryLines_->rowCount()};
+    const std::optional<int> found = findEntry(request, selectedLine(ui_->Items), lines);
+    if (!found) {
+        dialogs_.showNotice(QStringLiteral("Cannot find \"") + request.text + QStringLiteral("\""));
+        return;
+    }
+    selectEntryLine(*found);
+    ItemsClick();
 }
 
 AnimEntry* TForm1::selectedEntry()

@@ -24,19 +24,23 @@
 #include <optional>
 #include <string>
 
+#include <QList>
 #include <QWidget>
 
 #include "data/anim_data_file.h"
 #include "data/anim_table.h"
 #include "data/item_name_reader.h"
 #include "platform/game_folder_record.h"
+#include "window/entry_search.h"
 #include "window/preview/entry_preview.h"
 #include "window/preview/frame_timer.h"
 #include "window/user_dialogs.h"
 
 class QAbstractItemView;
+class QAction;
 class QItemSelection;
 class QItemSelectionModel;
+class QKeySequence;
 class QLineEdit;
 
 namespace Ui {
@@ -46,6 +50,8 @@ class TForm1;
 namespace cadrelle {
 
 class EntryListModel;
+class FindBox;
+class ListContextMenu;
 
 // The path of the game's executable as the game recorded it; throws when the
 // record is there but cannot be read.
@@ -76,12 +82,17 @@ private:
     void PreviewAnimationClick();
     void UpdateFrames();
     void ReadItemNames();
+    void FindClick();
+    void FindNextClick();
+    void FindAgain(bool backwards);
 
     void setUpWindow();
     void setUpButtons();
     void setUpLists();
     void connectEvents();
     void setUpListMenu();
+    void setUpFind(ListContextMenu* menu);
+    QAction* addWindowCommand(const QString& text, const QKeySequence& key, std::function<void()> handler);
     template <typename Clickable>
     void whenClicked(Clickable* control, void (TForm1::*handler)());
     void whenUserSelects(QAbstractItemView* list, void (TForm1::*handler)());
@@ -91,6 +102,7 @@ private:
     AnimEntry* selectedEntry();
     std::optional<int> selectedFrame() const;
     void selectEntryLine(int line);
+    void findEntryFrom(const FindRequest& request);
     std::filesystem::path animDataPath() const;
     std::optional<SelectedEntry> selectedForPreview();
     ArtSearchFolders artSearchFolders() const;
@@ -103,6 +115,10 @@ private:
     AnimDataFile animDataFile_;
     ItemNameReader itemNameReader_;
     EntryPreview* preview_;
+    // Find, its repeat keys and its box: enabled while the list has lines.
+    QList<QAction*> findCommands_;
+    FindBox* findBox_ = nullptr; // made when first opened
+    std::optional<FindRequest> lastFind_;
     // Set while the program itself changes a list's selection, which must
     // raise no line-selected event.
     bool programSelects_ = false;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Picks both game files through the real file dialogs, loads, edits one entry
-# and saves, by keyboard alone on a real X server, then checks the saved file
+# Picks both game files through the real file dialogs, loads, edits one entry,
+# finds another by its item's name and edits it, and saves, by keyboard alone on a real X server, then checks the saved file
 # byte for byte and that the program ends cleanly when its window is closed.
 # On the way it checks the names the window gives the window system, and at
 # the end that the run left no file behind but the saved animdata.mul: the
@@ -14,9 +14,12 @@ set -euo pipefail
 cadrelle=$1 game_files=$2 wm_message=$3 screenshot=$4 client=${5:-}
 
 # The edit: entry 1A2B (5A2B for a newer client) gets 12 frames at interval 9,
-# and frame 2 the value -7.
+# and frame 2 the value -7. Then Find goes from there to the next lantern,
+# 1A2D (5A2D), as the names repeat every 16 entries (e2e_game_files), and
+# that entry gets 40 frames.
 entry=1a2b frame_count=12 frame_interval=9 frame=2 frame_value=-7
-[ "$client" = newer ] && entry=5a2b
+found=1a2d found_count=40
+[ "$client" = newer ] && entry=5a2b found=5a2d
 
 name=edit_and_save
 source "$(dirname "$0")/script_common.sh"
@@ -92,6 +95,26 @@ load_and_edit "$entry" "$frame_count" "$frame_interval" "$frame" "$frame_value"
 step "screenshot of the loaded window"
 "$wm_message" settle "$window"
 import -window "$window" -strip "png:$screenshot"
+
+step "find the next lantern: Ctrl+F, the name and Enter in the Find box, which Escape closes"
+focus "$window"
+keys ctrl+f
+find_box=$(wait_for_window '^Find$')
+focus "$find_box"
+type_text lantern
+keys Return Escape
+wait_until_gone '^Find$'
+
+step "change the found entry's frame count: FrameCount is four Shift+Tabs back from the right Change button"
+focus "$window"
+press 4 shift+Tab
+replace_field_text "$found_count"
+press 3 Tab
+keys space Tab
+# Entry n's frame count is byte 65 of its 68, after the 4-byte header of each block of eight.
+found_at=$(((16#$found / 8) * 548 + 4 + (16#$found % 8) * 68 + 65))
+printf "\\$(printf %03o "$found_count")" |
+  dd of="$scratch/files/expected.mul" bs=1 seek="$found_at" conv=notrunc status=none
 
 step "save: Load and Save follow JumpID and Jump; the file fields are skipped"
 press 4 Tab
