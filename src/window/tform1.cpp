@@ -17,6 +17,7 @@
 #include "window/entry_list_view.h"
 #include "window/file_types.h"
 #include "window/handler_guard.h"
+#include "window/preview/list_context_menu.h"
 #include "window/window_look.h"
 
 namespace cadrelle {
@@ -83,8 +84,11 @@ std::uint8_t lowByte(std::int32_t value)
 TForm1::TForm1(AnimTable& table, UserDialogs& dialogs, GameExePathSource gameExePath, FrameTickerSource previewTickers,
                QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), table_(table), dialogs_(dialogs),
-      gameExePath_(std::move(gameExePath)),
-      entryLines_(new EntryListModel(this)), diag1{animDataTypes(), {}, {}}, diag2{tileDataTypes(), {}, {}}
+      gameExePath_(std::move(gameExePath)), entryLines_(new EntryListModel(this)),
+      preview_(new EntryPreview(this, std::move(previewTickers))), diag1{animDataTypes(), {}, {}}, diag2{
+                                                                                                       tileDataTypes(),
+                                                                                                       {},
+                                                                                                       {}}
 {
     // The font before the controls: they lay out their text as they are
     // made, and would load the default font for it first.
@@ -94,7 +98,7 @@ TForm1::TForm1(AnimTable& table, UserDialogs& dialogs, GameExePathSource gameExe
     setUpButtons();
     setUpLists();
     connectEvents();
-    setUpPreview(std::move(previewTickers));
+    setUpListMenu();
     dispatch([this] { FormCreate(); });
 }
 
@@ -151,13 +155,16 @@ void TForm1::connectEvents()
     whenUserSelects(ui_->Frames, &TForm1::FramesClick);
 }
 
-void TForm1::setUpPreview(FrameTickerSource tickers)
+// The commands on the chosen entry: disabled in the menu, and doing nothing
+// by key, while no entry is chosen.
+void TForm1::setUpListMenu()
 {
-    preview_ = new EntryPreview(
-        this, [this] { return selectedForPreview(); }, std::move(tickers));
-    preview_->offerOn(ui_->Items);
-    preview_->offerOn(ui_->Frames);
-    connect(preview_, &EntryPreview::requested, this, [this] { dispatch([this] { preview_->openOnSelected(); }); });
+    auto* menu = new ListContextMenu(this);
+    menu->addCommand(
+        QStringLiteral("Preview animation"), QKeySequence(Qt::CTRL | Qt::Key_P),
+        [this] { dispatch([this] { PreviewAnimationClick(); }); }, [this] { return selectedEntry() != nullptr; });
+    menu->offerOn(ui_->Items);
+    menu->offerOn(ui_->Frames);
 }
 
 template <typename Clickable>
@@ -307,7 +314,8 @@ void TForm1::UpdateFrames()
     const QScopedValueRollback programSelects(programSelects_, true);
     ui_->Frames->clear();
     ui_->Frames->addItems(frameLines(*entry));
-    preview_->follow();
+    if (const std::optional<SelectedEntry> selected = selectedForPreview())
+        preview_->follow(*selected);
 }
 
 void TForm1::FramesClick()
@@ -358,6 +366,12 @@ void TForm1::JumpIDKeyDown(int key, Qt::KeyboardModifiers /*shift: Enter jumps w
 {
     if (key == EnterKeyCode && ui_->Jump->isEnabled())
         JumpClick();
+}
+
+void TForm1::PreviewAnimationClick()
+{
+    if (const std::optional<SelectedEntry> selected = selectedForPreview())
+        preview_->open(*selected);
 }
 
 AnimEntry* TForm1::selectedEntry()

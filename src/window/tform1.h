@@ -55,6 +55,7 @@ private:
     void Button2Click();
     void JumpClick();
     void JumpIDKeyDown(int key, Qt::KeyboardModifiers shift);
+    void PreviewAnimationClick();
     void UpdateFrames();
     void ReadItemNames();
 
@@ -62,7 +63,7 @@ private:
     void setUpButtons();
     void setUpLists();
     void connectEvents();
-    void setUpPreview(FrameTickerSource tickers);
+    void setUpListMenu();
     template <typename Clickable>
     void whenClicked(Clickable* control, void (TForm1::*handler)());
     void whenUserSelects(QAbstractItemView* list, void (TForm1::*handler)());
@@ -83,7 +84,7 @@ private:
     EntryListModel* entryLines_;
     AnimDataFile animDataFile_;
     ItemNameReader itemNameReader_;
-    EntryPreview* preview_ = nullptr;
+    EntryPreview* preview_;
     // Set while the program itself changes a list's selection, which must
     // raise no line-selected event.
     bool programSelects_ = false;

@@ -17,9 +17,9 @@ struct SteppedTicks {
 
 class SteppedTicker final : public FrameTicker {
 public:
-    SteppedTicker(std::shared_ptr<SteppedTicks> ticks, std::function<void()> tick) : ticks_(std::move(ticks))
+    explicit SteppedTicker(std::shared_ptr<SteppedTicks> ticks) : ticks_(std::move(ticks))
     {
-        ticks_->tick = std::move(tick);
+        ticks_->tick = [this] { tick(); };
     }
     ~SteppedTicker() override { ticks_->running = false; }
 
@@ -37,7 +37,7 @@ private:
 
 inline FrameTickerSource steppedTickers(std::shared_ptr<SteppedTicks> ticks)
 {
-    return [ticks](std::function<void()> tick) { return std::make_unique<SteppedTicker>(ticks, std::move(tick)); };
+    return [ticks] { return std::make_unique<SteppedTicker>(ticks); };
 }
 
 } // namespace cadrelle::test

@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include <QAbstractItemView>
 #include <QEvent>
-#include <QMenu>
 #include <QScreen>
-#include <QShortcut>
 
-#include "window/preview/list_context_menu.h"
 #include "window/preview/preview_window.h"
 
 namespace cadrelle {
@@ -19,30 +15,10 @@ constexpr int GapBesideMainWindow = 8;
 
 } // namespace
 
-EntryPreview::EntryPreview(QWidget* mainWindow, SelectedEntrySource selected, FrameTickerSource tickers)
-    : QObject(mainWindow), mainWindow_(mainWindow), selected_(std::move(selected)), tickers_(std::move(tickers))
+EntryPreview::EntryPreview(QWidget* mainWindow, FrameTickerSource tickers)
+    : QObject(mainWindow), mainWindow_(mainWindow), tickers_(std::move(tickers))
 {
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), mainWindow);
-    shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, &EntryPreview::requested);
     mainWindow->installEventFilter(this);
-}
-
-void EntryPreview::offerOn(QAbstractItemView* list)
-{
-    new ListContextMenu(list, [this](const QPoint& global) { showMenuAt(global); });
-}
-
-// The command is there without an entry chosen, but disabled.
-void EntryPreview::showMenuAt(const QPoint& global)
-{
-    if (menu_ == nullptr) {
-        menu_ = new QMenu(mainWindow_);
-        QAction* command = menu_->addAction(QStringLiteral("Preview animation"));
-        connect(command, &QAction::triggered, this, &EntryPreview::requested);
-        connect(menu_, &QMenu::aboutToShow, this, [this, command] { command->setEnabled(selected_().has_value()); });
-    }
-    menu_->popup(global);
 }
 
 // A Load looks the art up again, also in the same folders, whose files may
@@ -53,16 +29,13 @@ void EntryPreview::setArtFolders(ArtFolders folders)
     art_ = {};
 }
 
-void EntryPreview::openOnSelected()
+void EntryPreview::open(const SelectedEntry& selected)
 {
-    const std::optional<SelectedEntry> selected = selected_();
-    if (!selected)
-        return;
     if (window_ == nullptr) {
-        window_ = new PreviewWindow(tickers_, mainWindow_);
+        window_ = new PreviewWindow(tickers_(), mainWindow_);
         window_->setObjectName(QStringLiteral("Preview"));
     }
-    showSelected(*selected);
+    show(selected);
     if (!window_->isVisible())
         placeBesideMainWindow();
     window_->show();
@@ -70,15 +43,13 @@ void EntryPreview::openOnSelected()
     window_->activateWindow();
 }
 
-void EntryPreview::follow()
+void EntryPreview::follow(const SelectedEntry& selected)
 {
-    if (window_ == nullptr || !window_->isVisible())
-        return;
-    if (const std::optional<SelectedEntry> selected = selected_())
-        showSelected(*selected);
+    if (window_ != nullptr && window_->isVisible())
+        show(selected);
 }
 
-void EntryPreview::showSelected(const SelectedEntry& selected)
+void EntryPreview::show(const SelectedEntry& selected)
 {
     window_->showEntry(
         previewedEntry(selected.number, *selected.entry, selected.name, art_.libraryOf(folders_), folders_));

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-
 #include <QObject>
 #include <QString>
 
@@ -11,9 +8,6 @@
 #include "window/preview/frame_ticker.h"
 #include "window/preview/previewed_entry.h"
 
-class QAbstractItemView;
-class QMenu;
-class QPoint;
 class QWidget;
 
 namespace cadrelle {
@@ -26,41 +20,30 @@ struct SelectedEntry {
     const AnimEntry* entry;
     QString name;
 };
-using SelectedEntrySource = std::function<std::optional<SelectedEntry>()>;
 
-// The "Preview animation" command of the main window and the preview window
-// it opens: made at the first command, following the selected entry while it
-// is open, closed with the main window.
+// The preview window of the main window: made when first opened, following
+// the selected entry while it is open, closed with the main window.
 class EntryPreview : public QObject {
     Q_OBJECT
 public:
-    EntryPreview(QWidget* mainWindow, SelectedEntrySource selected, FrameTickerSource tickers);
+    EntryPreview(QWidget* mainWindow, FrameTickerSource tickers);
 
-    // Gives the list the command in a context menu.
-    void offerOn(QAbstractItemView* list);
     // Where the art is looked for from now on, first to last; looked up anew.
     void setArtFolders(ArtFolders folders);
-    // Opens the preview on the selected entry; nothing without one.
-    void openOnSelected();
-    // While the preview is open, shows the selected entry as it is now.
-    void follow();
-
-signals:
-    // The user gave the command; the main window answers with openOnSelected.
-    void requested();
+    // Shows the entry, opening the preview where it was closed.
+    void open(const SelectedEntry& selected);
+    // While the preview is open, shows the entry as it is now.
+    void follow(const SelectedEntry& selected);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showMenuAt(const QPoint& global);
-    void showSelected(const SelectedEntry& selected);
+    void show(const SelectedEntry& selected);
     void placeBesideMainWindow();
 
     QWidget* mainWindow_;
-    SelectedEntrySource selected_;
     FrameTickerSource tickers_;
-    QMenu* menu_ = nullptr; // made when first shown
     ArtFolders folders_;
     FolderArt art_;
     PreviewWindow* window_ = nullptr;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace cadrelle {
 
@@ -12,16 +13,24 @@ class FrameTicker {
 public:
     virtual ~FrameTicker() = default;
 
+    // What each tick calls; set before the first start.
+    void onTick(std::function<void()> tick) { tick_ = std::move(tick); }
     // Ticks every period from now on until stopped; starting again restarts.
     virtual void start(std::chrono::microseconds period) = 0;
     virtual void stop() = 0;
     virtual bool running() const = 0;
+
+protected:
+    void tick() const { tick_(); }
+
+private:
+    std::function<void()> tick_;
 };
 
-// Makes a ticker that calls tick.
-using FrameTickerSource = std::function<std::unique_ptr<FrameTicker>(std::function<void()> tick)>;
+// Makes the ticker of a preview window.
+using FrameTickerSource = std::function<std::unique_ptr<FrameTicker>()>;
 
 // The real one, a Qt timer on the GUI thread.
-std::unique_ptr<FrameTicker> makeFrameTimer(std::function<void()> tick);
+std::unique_ptr<FrameTicker> makeFrameTimer();
 
 } // namespace cadrelle

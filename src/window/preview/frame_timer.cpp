@@ -1,15 +1,13 @@
 #include "window/preview/frame_timer.h"
 
-#include <utility>
-
 namespace cadrelle {
 
-std::unique_ptr<FrameTicker> makeFrameTimer(std::function<void()> tick)
+std::unique_ptr<FrameTicker> makeFrameTimer()
 {
-    return std::make_unique<FrameTimer>(std::move(tick));
+    return std::make_unique<FrameTimer>();
 }
 
-FrameTimer::FrameTimer(std::function<void()> tick) : tick_(std::move(tick))
+FrameTimer::FrameTimer()
 {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -37,7 +35,7 @@ void FrameTimer::onTimeout()
     schedule_.advance(FrameSchedule::Clock::now());
     waitForNext();
     // Last: the tick may stop the timer or start it anew.
-    tick_();
+    tick();
 }
 
 } // namespace cadrelle

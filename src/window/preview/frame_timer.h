@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <QTimer>
 
 #include "window/preview/frame_schedule.h"
@@ -12,7 +10,7 @@ namespace cadrelle {
 // A ticker on a single-shot Qt timer that waits for each frame's due time.
 class FrameTimer final : public FrameTicker {
 public:
-    explicit FrameTimer(std::function<void()> tick);
+    FrameTimer();
 
     void start(std::chrono::microseconds period) override;
     void stop() override;
@@ -22,7 +20,6 @@ private:
     void waitForNext();
     void onTimeout();
 
-    std::function<void()> tick_;
     FrameSchedule schedule_;
     QTimer timer_;
 };

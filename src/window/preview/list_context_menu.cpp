@@ -5,7 +5,9 @@
 #include <QAbstractItemView>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QShortcut>
 
 namespace cadrelle {
 namespace {
@@ -29,16 +31,34 @@ bool isMenuKey(const QEvent* event)
     return key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
 }
 
-} // namespace
+// Opens the menu from one list: a filter of its events and its viewport's.
+class MenuOpener : public QObject {
+public:
+    using Shower = std::function<void(const QPoint& global)>;
+    MenuOpener(QAbstractItemView* list, Shower showMenu)
+        : QObject(list), list_(list), viewport_(list->viewport()), showMenu_(std::move(showMenu))
+    {
+        list->installEventFilter(this);
+        viewport_->installEventFilter(this);
+    }
 
-ListContextMenu::ListContextMenu(QAbstractItemView* list, MenuShower showMenu)
-    : QObject(list), list_(list), viewport_(list->viewport()), showMenu_(std::move(showMenu))
-{
-    list->installEventFilter(this);
-    viewport_->installEventFilter(this);
-}
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-bool ListContextMenu::eventFilter(QObject* watched, QEvent* event)
+private:
+    bool onListEvent(QEvent* event);
+    // Where a menu asked for by key opens: below the current line, or at the
+    // list's top-left corner when it has none.
+    QPoint keyMenuPlace() const;
+
+    QAbstractItemView* list_;
+    // Kept, not asked of the list: the viewport still sends events while the
+    // list is being destroyed, when the list's own calls are no longer safe.
+    QWidget* viewport_;
+    Shower showMenu_;
+};
+
+bool MenuOpener::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == viewport_) {
         if (event->type() == QEvent::ContextMenu) {
@@ -52,7 +72,7 @@ bool ListContextMenu::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-bool ListContextMenu::onListEvent(QEvent* event)
+bool MenuOpener::onListEvent(QEvent* event)
 {
     if (isMenuKey(event)) {
         showMenu_(keyMenuPlace());
@@ -70,11 +90,49 @@ bool ListContextMenu::onListEvent(QEvent* event)
     return false;
 }
 
-QPoint ListContextMenu::keyMenuPlace() const
+QPoint MenuOpener::keyMenuPlace() const
 {
     const QRect line = list_->visualRect(list_->currentIndex());
     const QPoint place = line.isValid() ? line.bottomLeft() : QPoint(0, 0);
     return viewport_->mapToGlobal(place);
+}
+
+} // namespace
+
+ListContextMenu::ListContextMenu(QWidget* window) : QObject(window), window_(window) {}
+
+void ListContextMenu::addCommand(const QString& text, const QKeySequence& key, std::function<void()> run,
+                                 std::function<bool()> available)
+{
+    if (!key.isEmpty()) {
+        auto* shortcut = new QShortcut(key, window_);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, run);
+    }
+    commands_.push_back({text, std::move(run), std::move(available), nullptr});
+}
+
+void ListContextMenu::offerOn(QAbstractItemView* list)
+{
+    new MenuOpener(list, [this](const QPoint& global) { showAt(global); });
+}
+
+// Made when first shown, which keeps it out of the start-up; each command is
+// offered as the lines chosen at that moment allow.
+void ListContextMenu::showAt(const QPoint& global)
+{
+    if (menu_ == nullptr) {
+        menu_ = new QMenu(window_);
+        for (Command& command : commands_) {
+            command.action = menu_->addAction(command.text);
+            connect(command.action, &QAction::triggered, this, command.run);
+        }
+        connect(menu_, &QMenu::aboutToShow, this, [this] {
+            for (const Command& command : commands_)
+                command.action->setEnabled(command.available());
+        });
+    }
+    menu_->popup(global);
 }
 
 } // namespace cadrelle

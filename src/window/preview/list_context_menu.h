@@ -1,40 +1,50 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QObject>
+#include <QString>
 
 class QAbstractItemView;
-class QEvent;
+class QAction;
+class QKeySequence;
+class QMenu;
 class QPoint;
 class QWidget;
 
 namespace cadrelle {
 
-// Gives a list a context menu that leaves its selection alone: the right
-// button, the Menu key and Shift+F10 ask for the menu at a place on the
-// screen, and a right press selects nothing, where Qt's item views select on
-// it. The menu's actions act on the line chosen before.
+// The context menu of the main window's lists. Its commands act on the lines
+// chosen before, so asking for the menu leaves every selection alone: the
+// right button, the Menu key and Shift+F10 open it, and a right press selects
+// nothing, where Qt's item views select on it.
 class ListContextMenu : public QObject {
     Q_OBJECT
 public:
-    using MenuShower = std::function<void(const QPoint& global)>;
-    ListContextMenu(QAbstractItemView* list, MenuShower showMenu);
+    explicit ListContextMenu(QWidget* window);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A command at the end of the menu, shown disabled while available says
+    // no. A key, if given, gives the command anywhere in the window; run
+    // checks for itself what it can do then.
+    void addCommand(const QString& text, const QKeySequence& key, std::function<void()> run,
+                    std::function<bool()> available);
+    // Lets the list open the menu.
+    void offerOn(QAbstractItemView* list);
 
 private:
-    bool onListEvent(QEvent* event);
-    // Where a menu asked for by key opens: below the current line, or at the
-    // list's top-left corner when it has none.
-    QPoint keyMenuPlace() const;
+    struct Command {
+        QString text;
+        std::function<void()> run;
+        std::function<bool()> available;
+        QAction* action; // once the menu is made
+    };
 
-    QAbstractItemView* list_;
-    // Kept, not asked of the list: the viewport still sends events while the
-    // list is being destroyed, when the list's own calls are no longer safe.
-    QWidget* viewport_;
-    MenuShower showMenu_;
+    void showAt(const QPoint& global);
+
+    QWidget* window_;
+    QMenu* menu_ = nullptr;
+    std::vector<Command> commands_;
 };
 
 } // namespace cadrelle

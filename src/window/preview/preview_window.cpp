@@ -65,9 +65,10 @@ QHBoxLayout* labelled(const QString& text, QComboBox* box)
 
 } // namespace
 
-PreviewWindow::PreviewWindow(const FrameTickerSource& tickers, QWidget* parent)
-    : QWidget(parent, Qt::Window), ticker_(tickers([this] { advance(); }))
+PreviewWindow::PreviewWindow(std::unique_ptr<FrameTicker> ticker, QWidget* parent)
+    : QWidget(parent, Qt::Window), ticker_(std::move(ticker))
 {
+    ticker_->onTick([this] { advance(); });
     // The main window ends the program; this one only goes with it.
     setAttribute(Qt::WA_QuitOnClose, false);
     makeControls();

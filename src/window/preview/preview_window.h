@@ -26,7 +26,7 @@ class FrameStrip;
 class PreviewWindow : public QWidget {
     Q_OBJECT
 public:
-    PreviewWindow(const FrameTickerSource& tickers, QWidget* parent);
+    PreviewWindow(std::unique_ptr<FrameTicker> ticker, QWidget* parent);
     ~PreviewWindow() override;
 
     // Another entry starts at its first frame; the same entry, changed,
