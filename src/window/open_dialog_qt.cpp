@@ -13,6 +13,8 @@ namespace cadrelle {
 bool QtUserDialogs::execute(OpenFileDialog& dialog)
 {
     FileChoiceDialog fileDialog(dialog.fileTypes, QApplication::activeWindow());
+    if (!dialog.title.isEmpty())
+        fileDialog.setWindowTitle(dialog.title);
     const DialogStart start = dialogStart(dialog);
     fileDialog.start(start.folder, start.fileName);
     if (fileDialog.exec() != QDialog::Accepted)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QWidget>
 
@@ -28,6 +29,8 @@ class TForm1;
 namespace cadrelle {
 
 class EntryListModel;
+class EntryTransfer;
+class ListContextMenu;
 
 // The path of the game's executable as the game recorded it; throws when the
 // record is there but cannot be read.
@@ -56,6 +59,11 @@ private:
     void JumpClick();
     void JumpIDKeyDown(int key, Qt::KeyboardModifiers shift);
     void PreviewAnimationClick();
+    void CopyEntryClick();
+    void PasteEntryClick();
+    void CompareClick();
+    void ImportPatchClick();
+    void ExportAnimatedClick();
     void UpdateFrames();
     void ReadItemNames();
 
@@ -64,6 +72,8 @@ private:
     void setUpLists();
     void connectEvents();
     void setUpListMenu();
+    void addTransferCommands(ListContextMenu* menu);
+    void showTransferred(const std::vector<int>& entries);
     template <typename Clickable>
     void whenClicked(Clickable* control, void (TForm1::*handler)());
     void whenUserSelects(QAbstractItemView* list, void (TForm1::*handler)());
@@ -85,6 +95,7 @@ private:
     AnimDataFile animDataFile_;
     ItemNameReader itemNameReader_;
     EntryPreview* preview_;
+    EntryTransfer* transfer_ = nullptr;
     // Set while the program itself changes a list's selection, which must
     // raise no line-selected event.
     bool programSelects_ = false;
