@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -34,6 +35,7 @@ enum Column { EntryColumn, NameColumn, BytesColumn, Count, Interval, Frames, Oth
 constexpr int Columns = OtherFrames + 1;
 
 constexpr int RowHeight = 16;
+constexpr int GapBelowMainWindow = 8;
 
 bool sameBytes(const AnimEntry& a, const AnimEntry& b)
 {
@@ -213,6 +215,8 @@ void CompareWindow::makeControls()
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setWordWrap(false);
     list_->setShowGrid(false);
+    // Tab leaves the rows for the buttons.
+    list_->setTabKeyNavigation(false);
     list_->verticalHeader()->hide();
     // Rows of one fixed height and columns of fixed widths: nothing is measured
     // row by row, whatever the number of entries.
@@ -285,9 +289,25 @@ void CompareWindow::compareWith(const std::filesystem::path& file)
     other_ = std::move(read);
     setWindowTitle(QStringLiteral("Compare - ") + QString::fromStdU16String(file.filename().u16string()));
     refresh();
+    if (!isVisible())
+        placeBelowMainWindow();
     show();
     raise();
     activateWindow();
+}
+
+// Below the main window, moved up and left as far as it takes to stay on the screen.
+void CompareWindow::placeBelowMainWindow()
+{
+    const QWidget* mainWindow = parentWidget();
+    QPoint place = mainWindow->frameGeometry().bottomLeft() + QPoint(0, GapBelowMainWindow);
+    if (const QScreen* screen = mainWindow->screen()) {
+        const QRect room = screen->availableGeometry();
+        const QSize size = frameGeometry().size();
+        place.setX(std::max(room.left(), std::min(place.x(), room.right() + 1 - size.width())));
+        place.setY(std::max(room.top(), std::min(place.y(), room.bottom() + 1 - size.height())));
+    }
+    move(place);
 }
 
 void CompareWindow::refresh()

@@ -44,6 +44,7 @@ private:
     void layOut();
     void connectControls();
     void run(void (CompareWindow::*command)());
+    void placeBelowMainWindow();
 
     void copyToTable();
     void copyAllDiffering();
