@@ -4,7 +4,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -105,6 +107,37 @@ void ChosenFilesWindow::paintPreview()
 {
     showAndWaitUntilExposed(preview());
     preview().repaint();
+}
+
+void ChosenFilesWindow::openCompare(const std::string& otherAnimData)
+{
+    auto* items = control<QAbstractItemView>(window_, "Items");
+    QKeyEvent menuKey(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+    QApplication::sendEvent(items, &menuKey);
+    auto* menu = window_.findChild<QMenu*>();
+    if (menu == nullptr)
+        throw std::runtime_error("no menu on the entry list");
+    menu->hide();
+    for (QAction* action : menu->actions())
+        if (action->text().remove(u'&').startsWith(QStringLiteral("Compare"))) {
+            dialogs_.chooseNext(QString::fromStdString(otherAnimData));
+            action->trigger();
+            if (dialogs_.boxes != 0)
+                throw std::runtime_error("the comparison showed a box");
+            return;
+        }
+    throw std::runtime_error("no compare command in the menu");
+}
+
+QWidget& ChosenFilesWindow::compareWindow()
+{
+    return *control<QWidget>(window_, "Compare");
+}
+
+void ChosenFilesWindow::paintCompare()
+{
+    showAndWaitUntilExposed(compareWindow());
+    compareWindow().repaint();
 }
 
 } // namespace cadrelle::bench

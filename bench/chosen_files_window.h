@@ -27,6 +27,13 @@ public:
     QWidget& preview();
     void paintPreview();
 
+    // Chooses the compare command in the entry list's menu, opened by its
+    // key, and the other file in the command's dialog.
+    void openCompare(const std::string& otherAnimData);
+    // The compare window, once opened; painted now, once shown.
+    QWidget& compareWindow();
+    void paintCompare();
+
 private:
     AnimTable table_;
     PresetDialogs dialogs_;
