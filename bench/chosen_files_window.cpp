@@ -109,7 +109,7 @@ void ChosenFilesWindow::paintPreview()
     preview().repaint();
 }
 
-void ChosenFilesWindow::openCompare(const std::string& otherAnimData)
+QMenu& ChosenFilesWindow::openListMenu()
 {
     auto* items = control<QAbstractItemView>(window_, "Items");
     QKeyEvent menuKey(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
@@ -118,7 +118,12 @@ void ChosenFilesWindow::openCompare(const std::string& otherAnimData)
     if (menu == nullptr)
         throw std::runtime_error("no menu on the entry list");
     menu->hide();
-    for (QAction* action : menu->actions())
+    return *menu;
+}
+
+void ChosenFilesWindow::openCompare(const std::string& otherAnimData)
+{
+    for (QAction* action : openListMenu().actions())
         if (action->text().remove(u'&').startsWith(QStringLiteral("Compare"))) {
             dialogs_.chooseNext(QString::fromStdString(otherAnimData));
             action->trigger();

@@ -6,6 +6,8 @@
 #include "preset_dialogs.h"
 #include "window/tform1.h"
 
+class QMenu;
+
 namespace cadrelle::bench {
 
 // The editor's window, shown, with both game files chosen by clicks on their
@@ -27,6 +29,8 @@ public:
     QWidget& preview();
     void paintPreview();
 
+    // Opens the entry list's menu by its key and closes it again.
+    QMenu& openListMenu();
     // Chooses the compare command in the entry list's menu, opened by its
     // key, and the other file in the command's dialog.
     void openCompare(const std::string& otherAnimData);

@@ -262,7 +262,7 @@ void CompareWindow::layOut()
     whole->addLayout(choice);
     whole->addWidget(list_);
     whole->addLayout(buttons);
-    resize(900, 420);
+    resize(800, 400);
 }
 
 void CompareWindow::connectControls()
