@@ -190,6 +190,8 @@ CompareWindow::CompareWindow(AnimTable& table, UserDialogs& dialogs, EntriesChan
     // The main window ends the program; this one only goes with it.
     setAttribute(Qt::WA_QuitOnClose, false);
     setObjectName(QStringLiteral("Compare"));
+    // The main window's font, which is loaded already: a window inherits none.
+    setFont(mainWindow->font());
     makeControls();
     layOut();
     connectControls();
