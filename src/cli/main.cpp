@@ -111,6 +111,11 @@ int main(int argc, char* argv[])
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
+        if (app.get_subcommands().empty() && !app.remaining().empty() && !app.remaining().front().starts_with('-')) {
+            std::fprintf(stderr, "%s: %s is not a command; the commands are dump, diff and apply\n", Program,
+                         app.remaining().front().c_str());
+            return Trouble;
+        }
         const int code = app.exit(error);
         return code == 0 ? 0 : Trouble;
     }
