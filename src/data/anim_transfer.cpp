@@ -15,6 +15,11 @@ bool sameBytes(const AnimEntry& a, const AnimEntry& b)
     return std::memcmp(&a, &b, sizeof(AnimEntry)) == 0;
 }
 
+bool allZero(const AnimEntry& entry)
+{
+    return sameBytes(entry, AnimEntry{});
+}
+
 [[noreturn]] void refusePastEnd(const PatchEntry& entry, const AnimTable& table)
 {
     const std::string where =
@@ -48,12 +53,12 @@ AnimPatch patchOfEntries(const AnimTable& table, std::span<const int> entries)
     return patch;
 }
 
-AnimPatch differencePatch(const AnimTable& base, const AnimTable& other)
+AnimPatch differencePatch(const AnimTable& other, std::span<const EntryDifference> differences)
 {
     std::vector<int> otherSide;
-    for (const EntryDifference& difference : differingEntries(base, other))
-        if (difference.sides != EntrySides::BaseOnly)
-            otherSide.push_back(difference.entry);
+    for (const auto& [entry, sides] : differences)
+        if (sides == EntrySides::Both || (sides == EntrySides::OtherOnly && !allZero(other.entry(entry))))
+            otherSide.push_back(entry);
     return patchOfEntries(other, otherSide);
 }
 

@@ -27,9 +27,10 @@ std::vector<EntryDifference> differingEntries(const AnimTable& base, const AnimT
 // lie below the table's entry count, in ascending order, each once.
 AnimPatch patchOfEntries(const AnimTable& table, std::span<const int> entries);
 
-// What other holds for every entry that differs from base and that other has:
-// applied to base, it makes those entries of base equal to other's.
-AnimPatch differencePatch(const AnimTable& base, const AnimTable& other);
+// What other holds for each of these differences that other has: applied to
+// base, it makes those entries of base equal to other's. Of the entries that
+// only other has, those that hold nothing but zero bytes are left out.
+AnimPatch differencePatch(const AnimTable& other, std::span<const EntryDifference> differences);
 
 // The entries whose bytes the patch would change, in ascending order. Throws
 // PatchError naming the first entry that lies past the table's last one.

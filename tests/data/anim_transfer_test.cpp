@@ -96,7 +96,7 @@ TEST_P(RoundTrip, ThePatchOfTheDifferencesMakesTheBaseEqualToTheOther)
     for (const EntryDifference& difference : differingEntries(*base, *other))
         EXPECT_EQ(difference.sides, EntrySides::Both);
 
-    const AnimPatch patch = readAnimPatch(writeAnimPatch(differencePatch(*base, *other)));
+    const AnimPatch patch = readAnimPatch(writeAnimPatch(differencePatch(*other, differingEntries(*base, *other))));
     const auto applied = copyOf(*base);
     EXPECT_EQ(entriesChangedBy(patch, *applied), changed);
     EXPECT_EQ(applyPatch(patch, *applied), changed);
@@ -111,7 +111,7 @@ TEST_P(RoundTrip, EqualTablesHaveNoDifferencesAndAnEmptyPatch)
     const auto base = tableOf(GetParam(), 7);
     const auto other = copyOf(*base);
     EXPECT_TRUE(differingEntries(*base, *other).empty());
-    EXPECT_TRUE(differencePatch(*base, *other).entries.empty());
+    EXPECT_TRUE(differencePatch(*other, differingEntries(*base, *other)).entries.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, RoundTrip, ::testing::Values(ClassicEntryCount, MaxEntryCount),
@@ -140,18 +140,32 @@ TEST(DifferentLengths, ThePatchOfAShorterOtherHoldsOnlyItsOwnEntries)
     const auto classic = tableOf(ClassicEntryCount, 1);
     classic->entry(9).Byte67 ^= 1;
 
-    const AnimPatch patch = differencePatch(*longer, *classic);
+    const AnimPatch patch = differencePatch(*classic, differingEntries(*longer, *classic));
     ASSERT_EQ(patch.entries.size(), 1u);
     EXPECT_EQ(patch.entries[0].entry, 9);
     EXPECT_EQ(applyPatch(patch, *longer), std::vector<int>{9});
     EXPECT_EQ(numbersOf(differingEntries(*longer, *classic)).front(), ClassicEntryCount);
 }
 
+TEST(DifferentLengths, ThePatchOfALongerOtherLeavesOutItsZeroEntriesPastTheBase)
+{
+    const auto classic = tableOf(ClassicEntryCount, 1);
+    const auto longer = copyOf(*classic);
+    longer->setEntryCount(ClassicEntryCount + 16); // entries 4000 to 400F, all zero
+    longer->entry(0x4003).Byte64 = 1;
+    longer->entry(0x400F).FrameOffsets[63] = 1;
+
+    const AnimPatch patch = differencePatch(*longer, differingEntries(*classic, *longer));
+    ASSERT_EQ(patch.entries.size(), 2u);
+    EXPECT_EQ(patch.entries[0].entry, 0x4003);
+    EXPECT_EQ(patch.entries[1].entry, 0x400F);
+}
+
 TEST(PastTheEnd, APatchWithAnEntryPastTheTableIsRefusedWholeAndNamesIt)
 {
     const auto longer = tableOf(ClassicEntryCount + 8, 3);
     const auto classic = tableOf(ClassicEntryCount, 1);
-    AnimPatch patch = differencePatch(*classic, *longer); // every entry differs, 8 past the classic end
+    AnimPatch patch = differencePatch(*longer, differingEntries(*classic, *longer)); // every entry differs
     ASSERT_EQ(patch.entries.size(), static_cast<std::size_t>(ClassicEntryCount + 8));
 
     const auto before = copyOf(*classic);
