@@ -326,11 +326,13 @@ void CompareWindow::copyToTable()
     copy({entries.begin(), entries.end()});
 }
 
+// Every entry that the difference patch holds: entries past the table's end
+// that hold nothing but zero bytes have nothing to copy.
 void CompareWindow::copyAllDiffering()
 {
     std::vector<int> entries;
-    for (const EntryDifference& difference : differingEntries(table_, other_))
-        entries.push_back(difference.entry);
+    for (const PatchEntry& entry : differencePatch(other_, differingEntries(table_, other_)).entries)
+        entries.push_back(entry.entry);
     copy(entries);
 }
 
@@ -355,7 +357,7 @@ void CompareWindow::copy(const std::vector<int>& entries)
 
 void CompareWindow::saveDifferences()
 {
-    AnimPatch patch = differencePatch(table_, other_);
+    AnimPatch patch = differencePatch(other_, differingEntries(table_, other_));
     // The other file comes without names; the table's label its entries.
     for (PatchEntry& entry : patch.entries)
         entry.name = ansiToUtf8(table_.names().name(entry.entry));

@@ -262,9 +262,9 @@ TEST_F(CompareTest, CopyAllDifferingCopiesEveryDifferingEntryTheTableHas)
     click(compareButton("Copy all differing"));
     for (const int entry : {Same, Changed, GoneInOther, UnnamedByte})
         EXPECT_TRUE(same(table.entry(entry), otherEntry(entry))) << entry;
-    EXPECT_EQ(dialogs.notices,
-              std::vector<QString>{"16 entries, from 4000 to 400F, lie past the end of the loaded table, whose last "
-                                   "entry is 3FFF: they were not copied."});
+    // Of the entries past the end, only the one that holds anything is named.
+    EXPECT_EQ(dialogs.notices, std::vector<QString>{"Entry 4001 lies past the end of the loaded table, whose last "
+                                                    "entry is 3FFF: it was not copied."});
     EXPECT_EQ(shownEntries(), range(0x4000, 0x400F));
 }
 
@@ -282,7 +282,8 @@ TEST_F(CompareTest, SaveDifferencesWritesTheOtherFilesDifferingEntriesWithTheTab
         entries.push_back(entry.entry);
         EXPECT_TRUE(same(entry.values, otherEntry(entry.entry))) << entry.entry;
     }
-    EXPECT_EQ(entries, joined({Changed, GoneInOther, UnnamedByte}, range(0x4000, 0x400F)));
+    // Entries that only the other file has, and that hold only zeros, are left out.
+    EXPECT_EQ(entries, (std::vector<int>{Changed, GoneInOther, UnnamedByte, NewAnimated}));
     EXPECT_EQ(patch.entries[0].name, "brazier");
     EXPECT_EQ(patch.entries[1].name, "lantern");
     EXPECT_EQ(readBytes(otherPath), otherBytes);
