@@ -51,6 +51,8 @@ BenchFiles::BenchFiles()
     std::filesystem::create_directory(folder_ / "newer");
     writeWhole(longAnimData(), std::vector<std::uint8_t>(LongAnimDataSize, 0x11));
     writeWhole(newerTileData(), std::vector<std::uint8_t>(NewerTileDataSize, 0x41));
+    std::filesystem::create_directory(folder_ / "other");
+    writeWhole(otherAnimData(), std::vector<std::uint8_t>(ClassicFileSize, 0x22));
     std::filesystem::create_directory(folder_ / "preview");
     writeWhole(previewAnimData(), previewAnimDataBytes());
     test::writeMulArt(folder_ / "preview", previewPictures());

@@ -23,7 +23,8 @@ inline constexpr int PreviewSide = 44;
 // A full animdata.mul and tiledata.mul, classic and of a newer client, in a
 // fresh temporary folder, removed with it. Every item name is 20 letters
 // long, the longest a line can get. Beside them in a folder of its own, a
-// full classic animdata.mul with the preview's entry and the art of its items.
+// full classic animdata.mul with the preview's entry and the art of its items;
+// in another, the file to compare with.
 class BenchFiles {
 public:
     BenchFiles();
@@ -35,6 +36,8 @@ public:
     std::string tileData() const { return (folder_ / "tiledata.mul").string(); }
     std::string longAnimData() const { return (folder_ / "newer" / "animdata.mul").string(); }
     std::string newerTileData() const { return (folder_ / "newer" / "tiledata.mul").string(); }
+    // A full classic animdata.mul whose every entry differs from animData()'s.
+    std::string otherAnimData() const { return (folder_ / "other" / "animdata.mul").string(); }
     std::string previewAnimData() const { return (folder_ / "preview" / "animdata.mul").string(); }
     std::string previewArt() const { return (folder_ / "preview" / "art.mul").string(); }
     std::string plainCopy() const { return (folder_ / "plain.mul").string(); }

@@ -6,7 +6,9 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -107,6 +109,42 @@ void ChosenFilesWindow::paintPreview()
 {
     showAndWaitUntilExposed(preview());
     preview().repaint();
+}
+
+QMenu& ChosenFilesWindow::openListMenu()
+{
+    auto* items = control<QAbstractItemView>(window_, "Items");
+    QKeyEvent menuKey(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+    QApplication::sendEvent(items, &menuKey);
+    auto* menu = window_.findChild<QMenu*>();
+    if (menu == nullptr)
+        throw std::runtime_error("no menu on the entry list");
+    menu->hide();
+    return *menu;
+}
+
+void ChosenFilesWindow::openCompare(const std::string& otherAnimData)
+{
+    for (QAction* action : openListMenu().actions())
+        if (action->text().remove(u'&').startsWith(QStringLiteral("Compare"))) {
+            dialogs_.chooseNext(QString::fromStdString(otherAnimData));
+            action->trigger();
+            if (dialogs_.boxes != 0)
+                throw std::runtime_error("the comparison showed a box");
+            return;
+        }
+    throw std::runtime_error("no compare command in the menu");
+}
+
+QWidget& ChosenFilesWindow::compareWindow()
+{
+    return *control<QWidget>(window_, "Compare");
+}
+
+void ChosenFilesWindow::paintCompare()
+{
+    showAndWaitUntilExposed(compareWindow());
+    compareWindow().repaint();
 }
 
 } // namespace cadrelle::bench

@@ -6,6 +6,8 @@
 #include "preset_dialogs.h"
 #include "window/tform1.h"
 
+class QMenu;
+
 namespace cadrelle::bench {
 
 // Shows the window and waits until the window system has mapped it.
@@ -34,6 +36,14 @@ public:
     void openFind(const QString& text);
     // Presses the Find box's Find Next; returns how many boxes were shown so far.
     int clickFindNext();
+    // Opens the entry list's menu by its key and closes it again.
+    QMenu& openListMenu();
+    // Chooses the compare command in the entry list's menu, opened by its
+    // key, and the other file in the command's dialog.
+    void openCompare(const std::string& otherAnimData);
+    // The compare window, once opened; painted now, once shown.
+    QWidget& compareWindow();
+    void paintCompare();
 
 private:
     AnimTable table_;

@@ -2,7 +2,10 @@
 // application set up as the program's entry point does, the window shown, both
 // game files chosen and loaded, and the window painted. With PREVIEW, the
 // preview opened on the benchmarks' entry of 64 frames, and every frame shown.
-// Usage: loaded_window_peak ANIMDATA TILEDATA LINES [PREVIEW] (LINES: the lines the Load lists)
+// With MENU, the entry list's menu opened and closed; with COMPARE, the
+// compare window opened on OTHER through that menu, and painted.
+// Usage: loaded_window_peak ANIMDATA TILEDATA LINES [PREVIEW | MENU | COMPARE OTHER]
+// (LINES: the lines the Load lists)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,8 +41,10 @@ void showEveryPreviewFrame(cadrelle::bench::ChosenFilesWindow& window)
 int main(int argc, char** argv)
 {
     const bool preview = argc == 5 && std::strcmp(argv[4], "PREVIEW") == 0;
-    if (argc != 4 && !preview) {
-        std::fprintf(stderr, "usage: %s ANIMDATA TILEDATA LINES [PREVIEW]\n", argv[0]);
+    const bool menu = argc == 5 && std::strcmp(argv[4], "MENU") == 0;
+    const bool compare = argc == 6 && std::strcmp(argv[4], "COMPARE") == 0;
+    if (argc != 4 && !preview && !menu && !compare) {
+        std::fprintf(stderr, "usage: %s ANIMDATA TILEDATA LINES [PREVIEW | MENU | COMPARE OTHER]\n", argv[0]);
         return 2;
     }
     QApplication application(argc, argv);
@@ -52,6 +57,12 @@ int main(int argc, char** argv)
         window.paint();
         if (preview)
             showEveryPreviewFrame(window);
+        if (menu)
+            window.openListMenu();
+        if (compare) {
+            window.openCompare(argv[5]);
+            window.paintCompare();
+        }
         std::printf("%ld\n", cadrelle::bench::peakResidentKiB());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "loaded_window_peak: %s\n", error.what());

@@ -1,6 +1,8 @@
 // Peak resident memory of the editor after a full Load, classic and of a
 // newer client, beside that of a bare Qt program showing one empty widget;
-// and what the preview adds to a full Load, shown on an entry of 64 frames.
+// what the preview adds to a full Load, shown on an entry of 64 frames; and
+// what the compare window adds, opened on another full classic file through
+// the entry list's menu, beside the same Load with that menu opened alone.
 // Each is its own process, run in turn many times on the display of the
 // environment; medians are compared.
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "bench_files.h"
+#include "data/anim_data_file.h"
 
 namespace {
 
@@ -52,13 +55,16 @@ int main()
         const std::string classic = loaded(files.animData(), files.tileData(), 16384);
         const std::string newer = loaded(files.longAnimData(), files.newerTileData(), 65536);
         const std::string withArt = loaded(files.previewAnimData(), files.tileData(), 16384);
-        std::vector<long> bareKiB, classicKiB, newerKiB, withArtKiB, previewKiB;
+        const std::string compared = classic + " COMPARE " + quoted(files.otherAnimData());
+        std::vector<long> bareKiB, classicKiB, newerKiB, withArtKiB, previewKiB, menuKiB, comparedKiB;
         for (int run = 0; run < Runs; ++run) {
             bareKiB.push_back(runProbe(bare));
             classicKiB.push_back(runProbe(classic));
             newerKiB.push_back(runProbe(newer));
             withArtKiB.push_back(runProbe(withArt));
             previewKiB.push_back(runProbe(withArt + " PREVIEW"));
+            menuKiB.push_back(runProbe(classic + " MENU"));
+            comparedKiB.push_back(runProbe(compared));
         }
         const double bareMiB = medianMiB(bareKiB);
         const auto report = [&](const char* what, const std::vector<long>& kib, double targetExtraMiB) {
@@ -75,6 +81,15 @@ int main()
                     "the same Load alone %.1f MiB, %.1f MiB more (target at most 6.0 MiB more), %d runs each\n",
                     cadrelle::bench::PreviewSide, cadrelle::bench::PreviewSide, previewMiB, withArtMiB,
                     previewMiB - withArtMiB, Runs);
+        // The other table is the other file's size.
+        const double otherMiB = static_cast<double>(cadrelle::ClassicFileSize) / (1024.0 * 1024.0);
+        const double comparedMiB = medianMiB(comparedKiB);
+        const double menuMiB = medianMiB(menuKiB);
+        std::printf("peak memory after a full Load and the compare window on another full classic file: median "
+                    "%.1f MiB, the same Load with the list's menu opened %.1f MiB, %.1f MiB more (target at most %.1f "
+                    "MiB more: the other "
+                    "table's %.1f MiB and 2 MiB), %d runs each\n",
+                    comparedMiB, menuMiB, comparedMiB - menuMiB, otherMiB + 2.0, otherMiB, Runs);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "peak_memory_bench: %s\n", error.what());
         return 1;

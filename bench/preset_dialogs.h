@@ -9,7 +9,7 @@
 namespace cadrelle::bench {
 
 // Dialogs that need nobody: each open-file dialog confirms the next queued
-// path (or cancels when none is left), and boxes are counted, not shown.
+// path (or cancels when none is left), and boxes are counted, not shown; every question is answered Yes.
 class PresetDialogs final : public UserDialogs {
 public:
     void chooseNext(const QString& path) { choices_.push_back(path); }
@@ -17,6 +17,11 @@ public:
     bool execute(OpenFileDialog& dialog) override;
     void showNotice(const QString&) override { ++boxes; }
     void showError(const QString&) override { ++boxes; }
+    bool ask(const QString&) override
+    {
+        ++boxes;
+        return true;
+    }
 
     int boxes = 0;
 

@@ -14,4 +14,10 @@ std::vector<FileType> tileDataTypes()
             {QStringLiteral("Ultime Online Mul File ( *.mul )"), QStringLiteral("*.mul")}};
 }
 
+std::vector<FileType> patchTypes()
+{
+    return {{QStringLiteral("Animation patches (*.json)"), QStringLiteral("*.json")},
+            {QStringLiteral("All files"), QStringLiteral("*.*")}};
+}
+
 } // namespace cadrelle

@@ -16,8 +16,10 @@ struct FileType {
     friend bool operator==(const FileType&, const FileType&) = default;
 };
 
-// The file types of the two open-file dialogs; the first is selected on opening.
+// The file types of diag1 and diag2; the first is selected on opening.
 std::vector<FileType> animDataTypes();
 std::vector<FileType> tileDataTypes();
+// The file types of the dialogs that pick an animation patch.
+std::vector<FileType> patchTypes();
 
 } // namespace cadrelle

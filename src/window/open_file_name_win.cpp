@@ -39,7 +39,7 @@ std::wstring openFileFilter(const std::vector<FileType>& types)
 // the system's default puts it.
 OpenFileNameRequest::OpenFileNameRequest(const OpenFileDialog& dialog, HWND owner)
     : filter_(openFileFilter(dialog.fileTypes)), initialDir_(localFolderOf(dialog.initialDir).wstring()),
-      path_(PathRoom, L'\0')
+      title_(dialog.title.toStdWString()), path_(PathRoom, L'\0')
 {
     const std::wstring start = startName(dialog.fileName);
     std::copy_n(start.begin(), std::min<std::size_t>(start.size(), PathRoom - 1), path_.begin());
@@ -51,6 +51,7 @@ OpenFileNameRequest::OpenFileNameRequest(const OpenFileDialog& dialog, HWND owne
     settings_.lpstrFile = path_.data();
     settings_.nMaxFile = PathRoom;
     settings_.lpstrInitialDir = initialDir_.empty() ? nullptr : initialDir_.c_str();
+    settings_.lpstrTitle = title_.empty() ? nullptr : title_.c_str();
     // No OFN_FILEMUSTEXIST or OFN_PATHMUSTEXIST: any typed name is taken.
     settings_.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
 }

@@ -36,6 +36,7 @@ public:
 private:
     std::wstring filter_;
     std::wstring initialDir_;
+    std::wstring title_;
     std::vector<wchar_t> path_;
     OPENFILENAMEW settings_{};
 };

@@ -29,6 +29,18 @@ void ScreenDialogs::showNotice(const QString& text)
     box.exec();
 }
 
+// No is the default: Enter alone changes nothing.
+bool ScreenDialogs::ask(const QString& question)
+{
+    QMessageBox box;
+    setUpBox(box, question);
+    box.setIcon(QMessageBox::Question);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void ScreenDialogs::showError(const QString& text)
 {
     QMessageBox box;

@@ -19,6 +19,7 @@ class ScreenDialogs final : public UserDialogs {
 public:
     bool execute(OpenFileDialog& dialog) override;
     void showNotice(const QString& text) override;
+    bool ask(const QString& question) override;
     void showError(const QString& text) override;
 };
 

@@ -35,6 +35,8 @@ DialogStart dialogStart(const OpenFileDialog& dialog)
 bool ScreenDialogs::execute(OpenFileDialog& dialog)
 {
     FileChoiceDialog fileDialog(dialog.fileTypes, QApplication::activeWindow());
+    if (!dialog.title.isEmpty())
+        fileDialog.setWindowTitle(dialog.title);
     const DialogStart start = dialogStart(dialog);
     fileDialog.start(start.folder, start.fileName);
     if (fileDialog.exec() != QDialog::Accepted)

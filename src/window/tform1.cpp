@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QScopedValueRollback>
+#include <QShortcut>
 
 #include "platform/ansi_text.h"
 #include "platform/int_text.h"
@@ -16,6 +18,7 @@
 #include "window/control_events.h"
 #include "window/entry_list_model.h"
 #include "window/entry_list_view.h"
+#include "window/entry_transfer.h"
 #include "window/file_types.h"
 #include "window/find_box.h"
 #include "window/handler_guard.h"
@@ -165,6 +168,7 @@ void TForm1::setUpListMenu()
     menu->addCommand(
         QStringLiteral("Preview animation"), QKeySequence(Qt::CTRL | Qt::Key_P),
         [this] { dispatch([this] { PreviewAnimationClick(); }); }, [this] { return selectedEntry() != nullptr; });
+    addTransferCommands(menu);
     setUpFind(menu);
     menu->offerOn(ui_->Items);
     menu->offerOn(ui_->Frames);
@@ -193,6 +197,31 @@ QAction* TForm1::addWindowCommand(const QString& text, const QKeySequence& key, 
     addAction(command);
     connect(command, &QAction::triggered, this, [this, handler = std::move(handler)] { dispatch(handler); });
     return command;
+}
+
+// Moving entries between the table and the clipboard, patch files and
+// another animdata.mul. Ctrl+C and Ctrl+V act in Items only, so that the
+// fields keep their own; in the menu each command has its letter.
+void TForm1::addTransferCommands(ListContextMenu* menu)
+{
+    transfer_ = new EntryTransfer(this, table_, dialogs_,
+                                  [this](const std::vector<int>& entries) { showTransferred(entries); });
+    const auto command = [this](void (TForm1::*handler)()) {
+        return [this, handler] { dispatch([this, handler] { (this->*handler)(); }); };
+    };
+    const auto entryChosen = [this] { return selectedEntry() != nullptr; };
+    const auto loaded = [this] { return table_.hasEntries(); };
+    menu->addCommand(QStringLiteral("&Copy entry\tCtrl+C"), {}, command(&TForm1::CopyEntryClick), entryChosen);
+    menu->addCommand(QStringLiteral("&Paste entry\tCtrl+V"), {}, command(&TForm1::PasteEntryClick), loaded);
+    menu->addCommand(QStringLiteral("Co&mpare with another animdata.mul…"), {}, command(&TForm1::CompareClick), loaded);
+    menu->addCommand(QStringLiteral("&Import patch…"), {}, command(&TForm1::ImportPatchClick), loaded);
+    menu->addCommand(QStringLiteral("&Export animated entries…"), {}, command(&TForm1::ExportAnimatedClick), loaded);
+    for (const auto& [key, handler] :
+         {std::pair{Qt::Key_C, &TForm1::CopyEntryClick}, std::pair{Qt::Key_V, &TForm1::PasteEntryClick}}) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), ui_->Items);
+        shortcut->setContext(Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this, command(handler));
+    }
 }
 
 template <typename Clickable>
@@ -445,6 +474,48 @@ void TForm1::findEntryFrom(const FindRequest& request)
     }
     selectEntryLine(*found);
     ItemsClick();
+}
+
+void TForm1::CopyEntryClick()
+{
+    if (selectedEntry() != nullptr)
+        transfer_->copyEntry(selectedLine(ui_->Items));
+}
+
+void TForm1::PasteEntryClick()
+{
+    if (!table_.hasEntries())
+        return;
+    const std::optional<int> selected =
+        selectedEntry() != nullptr ? std::optional<int>(selectedLine(ui_->Items)) : std::nullopt;
+    transfer_->pasteEntry(selected);
+}
+
+void TForm1::CompareClick()
+{
+    if (table_.hasEntries())
+        transfer_->compareWithFile(diag1.initialDir);
+}
+
+void TForm1::ImportPatchClick()
+{
+    if (table_.hasEntries())
+        transfer_->importPatch(diag1.initialDir);
+}
+
+void TForm1::ExportAnimatedClick()
+{
+    if (table_.hasEntries())
+        transfer_->exportAnimated(diag1.initialDir);
+}
+
+// Entries written from outside show at once, as after a Change: the fields,
+// Frames and an open preview follow when the selected entry is among them.
+void TForm1::showTransferred(const std::vector<int>& entries)
+{
+    const int line = selectedLine(ui_->Items);
+    if (selectedEntry() != nullptr && std::binary_search(entries.begin(), entries.end(), line))
+        ItemsClick();
 }
 
 AnimEntry* TForm1::selectedEntry()

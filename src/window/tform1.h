@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QList>
 #include <QWidget>
@@ -51,6 +52,7 @@ namespace cadrelle {
 
 class EntryListModel;
 class FindBox;
+class EntryTransfer;
 class ListContextMenu;
 
 // The path of the game's executable as the game recorded it; throws when the
@@ -80,6 +82,11 @@ private:
     void JumpClick();
     void JumpIDKeyDown(int key, Qt::KeyboardModifiers shift);
     void PreviewAnimationClick();
+    void CopyEntryClick();
+    void PasteEntryClick();
+    void CompareClick();
+    void ImportPatchClick();
+    void ExportAnimatedClick();
     void UpdateFrames();
     void ReadItemNames();
     void FindClick();
@@ -93,6 +100,8 @@ private:
     void setUpListMenu();
     void setUpFind(ListContextMenu* menu);
     QAction* addWindowCommand(const QString& text, const QKeySequence& key, std::function<void()> handler);
+    void addTransferCommands(ListContextMenu* menu);
+    void showTransferred(const std::vector<int>& entries);
     template <typename Clickable>
     void whenClicked(Clickable* control, void (TForm1::*handler)());
     void whenUserSelects(QAbstractItemView* list, void (TForm1::*handler)());
@@ -119,6 +128,7 @@ private:
     QList<QAction*> findCommands_;
     FindBox* findBox_ = nullptr; // made when first opened
     std::optional<FindRequest> lastFind_;
+    EntryTransfer* transfer_ = nullptr;
     // Set while the program itself changes a list's selection, which must
     // raise no line-selected event.
     bool programSelects_ = false;

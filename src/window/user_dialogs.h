@@ -14,6 +14,7 @@ struct OpenFileDialog {
     std::vector<FileType> fileTypes; // the first is selected on opening
     std::string initialDir;          // as the game records it, Windows style; empty: the current folder
     QString fileName;                // full path of the last confirmed choice
+    QString title = {};              // empty: the dialog's own, "Open"
 };
 
 // The modal parts the window's handlers use, apart so that tests can script them.
@@ -25,6 +26,8 @@ public:
     virtual bool execute(OpenFileDialog& dialog) = 0;
     // The program's own messages; returns once the user has closed the box.
     virtual void showNotice(const QString& text) = 0;
+    // A question with the buttons Yes and No; true for Yes.
+    virtual bool ask(const QString& question) = 0;
     // An error that a handler let through; text is shown as given.
     virtual void showError(const QString& text) = 0;
 };

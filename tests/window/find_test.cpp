@@ -345,8 +345,8 @@ TEST_F(Find, WithNothingLoadedTheKeysAndTheMenuDoNothing)
         QTest::keyClick(items(), Qt::Key_Menu);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        ASSERT_EQ(menu->actions().size(), 2);
-        EXPECT_FALSE(menu->actions().at(1)->isEnabled());
+        ASSERT_EQ(menu->actions().last()->text(), QStringLiteral("Find\u2026"));
+        EXPECT_FALSE(menu->actions().last()->isEnabled());
         menu->close();
         EXPECT_TRUE(dialogs.notices.empty());
     };
@@ -444,13 +444,11 @@ TEST_F(Find, TheEntryListsMenuListsFindWithItsShortcut)
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 2);
-    const QAction* find = menu->actions().at(1);
+    QAction* find = menu->actions().last();
     EXPECT_EQ(find->text(), QStringLiteral("Find\u2026"));
     EXPECT_EQ(find->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
     EXPECT_TRUE(find->isEnabled());
-    QTest::keyClick(menu, Qt::Key_Down);
-    QTest::keyClick(menu, Qt::Key_Down);
+    menu->setActiveAction(find);
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     ASSERT_NE(box(), nullptr);
@@ -463,7 +461,8 @@ TEST_F(Find, TheEntryListsMenuListsFindWithItsShortcut)
     QTest::keyClick(frames(), Qt::Key_F10, Qt::ShiftModifier);
     menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->actions().size(), 1);
+    for (const QAction* action : menu->actions())
+        EXPECT_NE(action->text(), QStringLiteral("Find\u2026"));
     menu->close();
 }
 

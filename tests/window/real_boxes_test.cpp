@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "modal_answer.h"
@@ -46,6 +48,44 @@ TEST(RealBoxes, ShowTheTextWithOneOkButtonThatEnterAndEscapeAnswer)
             test::pressKey(box, c.key);
         });
         (dialogs.*c.show)(text);
+    }
+}
+
+// The question: Yes and No, No the default, so that neither Enter nor Escape
+// alone changes anything.
+TEST(RealBoxes, AQuestionIsAnsweredYesOnlyByYes)
+{
+    const struct {
+        const char* what;
+        Qt::Key key; // or, without one, a click on the button
+        QMessageBox::StandardButton clicked;
+        bool yes;
+    } cases[] = {
+        {"Enter", Qt::Key_Return, QMessageBox::NoButton, false},
+        {"Escape", Qt::Key_Escape, QMessageBox::NoButton, false},
+        {"a click on Yes", Qt::Key_unknown, QMessageBox::Yes, true},
+        {"a click on No", Qt::Key_unknown, QMessageBox::No, false},
+    };
+    const QString question = "The patch holds 3 entries and changes 2 entries of the table. Apply it?";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScreenDialogs dialogs;
+        const test::ModalAnswer answer([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), "Cadrelle by Quessel");
+            EXPECT_EQ(box->icon(), QMessageBox::Question);
+            const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), question);
+            ASSERT_EQ(box->buttons().size(), 2);
+            EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::No));
+            if (c.clicked == QMessageBox::NoButton)
+                test::pressKey(box, c.key);
+            else
+                QTest::mouseClick(box->button(c.clicked), Qt::LeftButton);
+        });
+        EXPECT_EQ(dialogs.ask(question), c.yes);
     }
 }
 

@@ -19,4 +19,16 @@ bool ScriptedDialogs::execute(OpenFileDialog& dialog)
     return true;
 }
 
+bool ScriptedDialogs::ask(const QString& question)
+{
+    questions.push_back(question);
+    if (answers_.empty()) {
+        ADD_FAILURE() << "a question was asked that the test did not script: " << question.toStdString();
+        return false;
+    }
+    const bool yes = answers_.front();
+    answers_.pop_front();
+    return yes;
+}
+
 } // namespace cadrelle::test

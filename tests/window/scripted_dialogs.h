@@ -17,14 +17,19 @@ public:
 
     bool execute(OpenFileDialog& dialog) override;
     void showNotice(const QString& text) override { notices.push_back(text); }
+    // Each question takes the next queued answer; an unscripted one fails the test.
+    void answerNext(bool yes) { answers_.push_back(yes); }
+    bool ask(const QString& question) override;
     void showError(const QString& text) override { errors.push_back(text); }
 
     std::vector<OpenFileDialog> opened; // each dialog as it was when shown
     std::vector<QString> notices;
+    std::vector<QString> questions;
     std::vector<QString> errors;
 
 private:
     std::deque<std::optional<QString>> choices_;
+    std::deque<bool> answers_;
 };
 
 } // namespace cadrelle::test

@@ -1,7 +1,9 @@
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTest>
 
 namespace cadrelle::test {
@@ -76,6 +78,23 @@ void WindowTest::selectEntry(int entry)
 void WindowTest::selectFrame(int line)
 {
     clickLine(frames(), line);
+}
+
+void WindowTest::chooseListCommand(const QString& text)
+{
+    items()->setFocus();
+    QTest::keyClick(items(), Qt::Key_Menu);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    for (qsizetype tries = 0; tries < menu->actions().size(); ++tries) {
+        QTest::keyClick(menu, Qt::Key_Down);
+        if (menu->activeAction() != nullptr && menu->activeAction()->text().remove(u'&').startsWith(text)) {
+            QTest::keyClick(menu, Qt::Key_Return);
+            return;
+        }
+    }
+    menu->close();
+    ADD_FAILURE() << "no enabled command " << text.toStdString() << " in the menu";
 }
 
 int WindowTest::selectedEntryLine() const

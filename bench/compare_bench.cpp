@@ -1,0 +1,83 @@
+// Opening the compare window on two full classic files whose every entry
+// differs, from the command until its list is painted, beside the floor that
+// no comparison can beat: the other file read in one call and one repaint of
+// the compare window already open. Run on the display of the environment.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+
+#include "bench_files.h"
+#include "chosen_files_window.h"
+#include "median_reporter.h"
+
+namespace {
+
+using cadrelle::bench::ChosenFilesWindow;
+using cadrelle::bench::files;
+
+std::unique_ptr<ChosenFilesWindow> loaded()
+{
+    auto window = std::make_unique<ChosenFilesWindow>(files().animData(), files().tileData());
+    window->clickLoad();
+    return window;
+}
+
+void CompareOpenFloor(benchmark::State& state, ChosenFilesWindow& open)
+{
+    std::vector<std::uint8_t> other(std::filesystem::file_size(files().otherAnimData()));
+    for (auto _ : state) {
+        cadrelle::bench::BenchFiles::readWhole(files().otherAnimData(), other);
+        benchmark::DoNotOptimize(other.data());
+        open.paintCompare();
+    }
+}
+
+// Each time a main window of its own, whose compare window is made anew.
+void CompareOpen(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = loaded();
+        state.ResumeTiming();
+        window->openCompare(files().otherAnimData());
+        window->paintCompare();
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    auto open = loaded();
+    open->openCompare(files().otherAnimData());
+    open->paintCompare();
+    if (!open->compareWindow().isVisible()) {
+        std::fprintf(stderr, "compare_bench: the compare window did not open\n");
+        return 1;
+    }
+    benchmark::RegisterBenchmark("CompareOpenFloor", [&](benchmark::State& state) { CompareOpenFloor(state, *open); })
+        ->Repetitions(15)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("CompareOpen", CompareOpen)
+        ->Iterations(10)
+        ->Repetitions(9)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMicrosecond);
+    cadrelle::bench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("compare window opened on two full classic files, every entry differing, until painted",
+                        "CompareOpen", "CompareOpenFloor", 4.0);
+    benchmark::Shutdown();
+    return 0;
+}

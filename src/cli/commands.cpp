@@ -1,0 +1,197 @@
+#include "cli/commands.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+#include <nlohmann/json.hpp>
+
+#include "data/anim_data_file.h"
+#include "data/anim_patch.h"
+#include "data/anim_transfer.h"
+#include "data/item_name_reader.h"
+#include "platform/ansi_text.h"
+#include "platform/int_text.h"
+#include "platform/path_text.h"
+#include "platform/read_file.h"
+
+namespace cadrelle::cli {
+namespace {
+
+constexpr int Trouble = 2;
+
+std::string hex4(int number)
+{
+    return intToHex4(static_cast<std::uint32_t>(number));
+}
+
+// Tables are megabytes: they live on the heap.
+std::unique_ptr<AnimTable> readTable(const std::filesystem::path& animData,
+                                     const std::optional<std::filesystem::path>& tileData)
+{
+    auto table = std::make_unique<AnimTable>();
+    if (tileData)
+        ItemNameReader().read(*tileData, table->names());
+    AnimDataFile().read(animData, *table);
+    return table;
+}
+
+std::string jsonString(std::string_view text)
+{
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool allZero(const AnimEntry& entry)
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&entry);
+    return std::all_of(bytes, bytes + sizeof entry, [](std::uint8_t byte) { return byte == 0; });
+}
+
+// Stands for the whole entry on one line, so that a changed entry is one changed line.
+void appendDumpLine(std::string& out, const AnimTable& table, int n, bool named)
+{
+    const AnimEntry& entry = table.entry(n);
+    out += hex4(n);
+    if (named) {
+        out += ' ';
+        out += jsonString(ansiToUtf8(table.names().name(n)));
+    }
+    out += " count " + std::to_string(entry.FrameCount) + " interval " + std::to_string(entry.FrameInterval);
+    int used = FrameSlots;
+    while (used > 0 && entry.FrameOffsets[used - 1] == 0)
+        --used;
+    if (used > 0) {
+        out += " frames";
+        for (int frame = 0; frame < used; ++frame)
+            out += ' ' + std::to_string(entry.FrameOffsets[frame]);
+    }
+    if (entry.Byte64 != 0)
+        out += " byte64 " + std::to_string(entry.Byte64);
+    if (entry.Byte67 != 0)
+        out += " byte67 " + std::to_string(entry.Byte67);
+    out += '\n';
+}
+
+std::string readPatchText(const std::filesystem::path& path)
+{
+    const ReadFile file = ReadFile::open(path, ShareMode::DenyWrite);
+    const std::uint64_t size = file.size();
+    if (size > MaxPatchBytes)
+        throw PatchError("it holds " + std::to_string(size) + " bytes, more than the " + std::to_string(MaxPatchBytes) +
+                         " that a patch may hold");
+    std::string text(static_cast<std::size_t>(size), '\0');
+    text.resize(file.readAt(0, {reinterpret_cast<std::uint8_t*>(text.data()), text.size()}));
+    return text;
+}
+
+Outcome trouble(std::string message)
+{
+    return {Trouble, {}, {std::move(message)}};
+}
+
+// Runs a command; the errors that a file or lack of memory raises end it as trouble.
+template <typename Command>
+Outcome guarded(Command command)
+{
+    try {
+        return command();
+    } catch (const PlatformError& error) {
+        return trouble(error.message());
+    } catch (const std::bad_alloc&) {
+        return trouble("out of memory");
+    }
+}
+
+// Where the tables' lengths differ, what the patch cannot carry or base cannot take.
+void noteOneSided(Outcome& outcome, const AnimTable& baseTable, const AnimTable& otherTable, const AnimPatch& patch,
+                  const std::vector<EntryDifference>& differences, const std::filesystem::path& base,
+                  const std::filesystem::path& other)
+{
+    if (differences.empty() || differences.back().sides == EntrySides::Both)
+        return;
+    const int common = std::min(baseTable.entryCount(), otherTable.entryCount());
+    const std::string shorter = utf8Text(differences.back().sides == EntrySides::BaseOnly ? other : base);
+    const std::string end = shorter + " ends at entry " + hex4(common - 1);
+    if (differences.back().sides == EntrySides::BaseOnly) {
+        outcome.messages.push_back(end + ": the patch leaves out entries " + hex4(common) + " to " +
+                                   hex4(differences.back().entry) + " of " + utf8Text(base));
+        return;
+    }
+    const auto pastEnd = std::ranges::count_if(patch.entries, [&](const auto& e) { return e.entry >= common; });
+    if (pastEnd > 0)
+        outcome.messages.push_back(end + ": the patch's " + std::to_string(pastEnd) +
+                                   " entries past it cannot be applied to it");
+}
+
+std::string changeLine(const PatchEntry& entry, bool dryRun)
+{
+    std::string line = (dryRun ? "would change " : "changed ") + hex4(entry.entry);
+    if (!entry.name.empty())
+        line += ' ' + jsonString(entry.name);
+    return line + '\n';
+}
+
+} // namespace
+
+Outcome dump(const std::filesystem::path& animData, const std::optional<std::filesystem::path>& tileData)
+{
+    return guarded([&] {
+        const auto table = readTable(animData, tileData);
+        Outcome outcome;
+        for (int n = 0; n < table->entryCount(); ++n)
+            if (!allZero(table->entry(n)))
+                appendDumpLine(outcome.output, *table, n, tileData.has_value());
+        return outcome;
+    });
+}
+
+Outcome diff(const std::filesystem::path& base, const std::filesystem::path& other,
+             const std::optional<std::filesystem::path>& tileData)
+{
+    return guarded([&] {
+        const auto baseTable = readTable(base, std::nullopt);
+        const auto otherTable = readTable(other, tileData);
+        const std::vector<EntryDifference> differences = differingEntries(*baseTable, *otherTable);
+        const AnimPatch patch = differencePatch(*otherTable, differences);
+        Outcome outcome{differences.empty() ? 0 : 1, writeAnimPatch(patch), {}};
+        noteOneSided(outcome, *baseTable, *otherTable, patch, differences, base, other);
+        return outcome;
+    });
+}
+
+Outcome apply(const std::filesystem::path& patchPath, const std::filesystem::path& animData, bool dryRun)
+{
+    return guarded([&]() -> Outcome {
+        AnimPatch patch;
+        try {
+            patch = readAnimPatch(readPatchText(patchPath));
+        } catch (const PatchError& error) {
+            return trouble(utf8Text(patchPath) + ": " + error.message());
+        }
+        AnimDataFile file;
+        auto table = std::make_unique<AnimTable>();
+        file.read(animData, *table);
+        std::vector<int> changed;
+        try {
+            changed = dryRun ? entriesChangedBy(patch, *table) : applyPatch(patch, *table);
+        } catch (const PatchError& error) {
+            return trouble(utf8Text(patchPath) + " does not fit " + utf8Text(animData) + ": " + error.message());
+        }
+        if (!dryRun && !changed.empty())
+            file.write(animData, *table);
+
+        Outcome outcome;
+        auto next = changed.begin();
+        for (const PatchEntry& entry : patch.entries)
+            if (next != changed.end() && *next == entry.entry) {
+                outcome.output += changeLine(entry, dryRun);
+                ++next;
+            }
+        outcome.output += utf8Text(animData) + ": " + std::to_string(changed.size()) + " of " +
+                          std::to_string(patch.entries.size()) + " entries " +
+                          (dryRun ? "would change; nothing written\n" : "changed\n");
+        return outcome;
+    });
+}
+
+} // namespace cadrelle::cli

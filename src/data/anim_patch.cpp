@@ -1,0 +1,412 @@
+#include "data/anim_patch.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/hex_digit.h"
+#include "platform/int_text.h"
+
+namespace cadrelle {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view FormatName = "cadrelle animdata patch";
+constexpr int FormatVersion = 1;
+
+struct Range {
+    std::int64_t low;
+    std::int64_t high;
+};
+constexpr Range ByteRange{0, 255};
+constexpr Range FrameRange{-128, 127};
+
+// The entry's fields in the order they are written.
+enum class Field { Entry, Name, FrameCount, FrameInterval, Frames, Byte64, Byte67 };
+constexpr std::string_view FieldNames[] = {"entry",  "name",   "frameCount", "frameInterval",
+                                           "frames", "byte64", "byte67"};
+constexpr std::size_t FieldCount = std::size(FieldNames);
+
+enum class TopField { Format, Version, Entries };
+constexpr std::string_view TopFieldNames[] = {"format", "version", "entries"};
+constexpr std::size_t TopFieldCount = std::size(TopFieldNames);
+
+template <typename Enum, std::size_t N>
+std::optional<Enum> fieldNamed(std::string_view key, const std::string_view (&names)[N])
+{
+    const auto* found = std::find(std::begin(names), std::end(names), key);
+    if (found == std::end(names))
+        return std::nullopt;
+    return static_cast<Enum>(found - std::begin(names));
+}
+
+std::string jsonString(std::string_view text)
+{
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Outside text in a message, cut short so that a hostile patch cannot make it huge.
+std::string jsonStringShort(std::string_view text)
+{
+    constexpr std::size_t longest = 40;
+    if (text.size() <= longest)
+        return jsonString(text);
+    return jsonString(text.substr(0, longest)) + "...";
+}
+
+std::optional<int> entryNumberOf(std::string_view text)
+{
+    if (text.empty() || text.size() > 4)
+        return std::nullopt;
+    int number = 0;
+    for (char c : text) {
+        const auto digit = hexDigitValue(c);
+        if (!digit)
+            return std::nullopt;
+        number = number * 16 + static_cast<int>(*digit);
+    }
+    return number;
+}
+
+// Builds the patch from the parser's events as they come, so that memory
+// follows the patch rather than the text, and refuses anything in a place
+// where the format has no room for it, which also bounds the nesting.
+class PatchReader {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    bool null() { return wrongType("null"); }
+    bool boolean(bool) { return wrongType("true or false"); }
+    bool number_integer(number_integer_t value) { return integer(value); }
+    bool number_unsigned(number_unsigned_t value)
+    {
+        constexpr auto largest = static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max());
+        return integer(static_cast<std::int64_t>(std::min(value, largest)));
+    }
+    bool number_float(number_float_t, const string_t&) { return wrongType("a number with a fraction or exponent"); }
+    bool string(string_t& value);
+    bool binary(binary_t&) { return wrongType("binary data"); }
+    bool start_object(std::size_t);
+    bool key(string_t& name);
+    bool end_object();
+    bool start_array(std::size_t);
+    bool end_array();
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error);
+
+    const std::optional<std::string>& error() const { return error_; }
+    AnimPatch take();
+
+private:
+    enum class Place { Outside, Document, Entries, Entry, Frames, Done };
+
+    bool integer(std::int64_t value);
+    bool byteField(std::uint8_t& target, std::int64_t value);
+    bool wrongType(std::string_view kind);
+    bool refuse(std::string message);
+    bool refuseInEntry(std::string_view what);
+    std::string entryLabel() const;
+    std::string currentKey() const;
+    bool finishEntry();
+    bool finishDocument();
+
+    Place place_ = Place::Outside;
+    std::optional<TopField> topKey_;
+    std::bitset<TopFieldCount> topSeen_;
+
+    std::optional<Field> key_;
+    std::bitset<FieldCount> seen_;
+    PatchEntry entry_;
+    bool numberKnown_ = false;
+    int frameValues_ = 0;
+    std::size_t position_ = 0; // of the entry in the list, from 1
+
+    std::bitset<MaxEntryCount> numbersUsed_;
+    AnimPatch patch_;
+    std::optional<std::string> error_;
+};
+
+bool PatchReader::refuse(std::string message)
+{
+    if (!error_)
+        error_ = std::move(message);
+    return false;
+}
+
+std::string PatchReader::entryLabel() const
+{
+    if (numberKnown_)
+        return "entry " + intToHex4(static_cast<std::uint32_t>(entry_.entry));
+    return "the entry at position " + std::to_string(position_) + " of \"entries\"";
+}
+
+std::string PatchReader::currentKey() const
+{
+    return jsonString(FieldNames[static_cast<std::size_t>(*key_)]);
+}
+
+bool PatchReader::refuseInEntry(std::string_view what)
+{
+    return refuse(entryLabel() + ": " + std::string(what));
+}
+
+bool PatchReader::wrongType(std::string_view kind)
+{
+    const std::string not_ = ", not " + std::string(kind);
+    switch (place_) {
+    case Place::Outside: return refuse("the patch must be a JSON object" + not_);
+    case Place::Document:
+        switch (*topKey_) {
+        case TopField::Format: return refuse("\"format\" must be " + jsonString(FormatName) + not_);
+        case TopField::Version: return refuse("\"version\" must be 1" + not_);
+        case TopField::Entries: return refuse("\"entries\" must be a list" + not_);
+        }
+        break;
+    case Place::Entries:
+        return refuse("the entry at position " + std::to_string(position_ + 1) + " of \"entries\" must be an object" +
+                      not_);
+    case Place::Entry:
+        switch (*key_) {
+        case Field::Entry: return refuseInEntry("\"entry\" must be a hexadecimal number as text" + not_);
+        case Field::Name: return refuseInEntry("\"name\" must be text" + not_);
+        case Field::Frames: return refuseInEntry("\"frames\" must be a list of numbers" + not_);
+        default: return refuseInEntry(currentKey() + " must be a whole number from 0 to 255" + not_);
+        }
+    case Place::Frames:
+        return refuseInEntry("value " + std::to_string(frameValues_) +
+                             " of \"frames\" must be a whole number from -128 to 127" + not_);
+    case Place::Done: break;
+    }
+    return refuse("the patch has more than one JSON value");
+}
+
+bool PatchReader::integer(std::int64_t value)
+{
+    if (place_ == Place::Document && topKey_ == TopField::Version) {
+        return value == FormatVersion ||
+               refuse("\"version\" is " + std::to_string(value) + ", but only version 1 is read");
+    }
+    if (place_ == Place::Frames) {
+        if (frameValues_ == FrameSlots)
+            return refuseInEntry("\"frames\" has more than " + std::to_string(FrameSlots) + " values");
+        if (value < FrameRange.low || value > FrameRange.high)
+            return refuseInEntry("value " + std::to_string(frameValues_) + " of \"frames\" is " +
+                                 std::to_string(value) + ", outside -128 to 127");
+        entry_.values.FrameOffsets[frameValues_++] = static_cast<std::int8_t>(value);
+        return true;
+    }
+    if (place_ != Place::Entry)
+        return wrongType("a number");
+    switch (*key_) {
+    case Field::FrameCount: return byteField(entry_.values.FrameCount, value);
+    case Field::FrameInterval: return byteField(entry_.values.FrameInterval, value);
+    case Field::Byte64: return byteField(entry_.values.Byte64, value);
+    case Field::Byte67: return byteField(entry_.values.Byte67, value);
+    default: return wrongType("a number");
+    }
+}
+
+bool PatchReader::byteField(std::uint8_t& target, std::int64_t value)
+{
+    if (value < ByteRange.low || value > ByteRange.high)
+        return refuseInEntry(currentKey() + " is " + std::to_string(value) + ", outside 0 to 255");
+    target = static_cast<std::uint8_t>(value);
+    return true;
+}
+
+bool PatchReader::string(string_t& value)
+{
+    if (place_ == Place::Document && topKey_ == TopField::Format) {
+        return value == FormatName ||
+               refuse("\"format\" is " + jsonStringShort(value) + ", not " + jsonString(FormatName));
+    }
+    if (place_ != Place::Entry || (key_ != Field::Entry && key_ != Field::Name))
+        return wrongType("text");
+    if (key_ == Field::Name) {
+        entry_.name = std::move(value);
+        return true;
+    }
+    const std::optional<int> number = entryNumberOf(value);
+    if (!number)
+        return refuseInEntry("\"entry\" is " + jsonStringShort(value) + ", not a hexadecimal number of 1 to 4 digits");
+    entry_.entry = *number;
+    numberKnown_ = true;
+    if (numbersUsed_.test(static_cast<std::size_t>(*number)))
+        return refuseInEntry("\"entry\" appears earlier in the patch");
+    numbersUsed_.set(static_cast<std::size_t>(*number));
+    return true;
+}
+
+bool PatchReader::start_object(std::size_t)
+{
+    if (place_ == Place::Outside) {
+        place_ = Place::Document;
+        return true;
+    }
+    if (place_ != Place::Entries)
+        return wrongType("an object");
+    place_ = Place::Entry;
+    ++position_;
+    entry_ = {};
+    seen_.reset();
+    numberKnown_ = false;
+    key_.reset();
+    return true;
+}
+
+bool PatchReader::key(string_t& name)
+{
+    if (place_ == Place::Document) {
+        topKey_ = fieldNamed<TopField>(name, TopFieldNames);
+        if (!topKey_)
+            return refuse("unknown key " + jsonStringShort(name));
+        const auto index = static_cast<std::size_t>(*topKey_);
+        if (topSeen_.test(index))
+            return refuse(jsonString(name) + " appears twice");
+        topSeen_.set(index);
+        return true;
+    }
+    key_ = fieldNamed<Field>(name, FieldNames);
+    if (!key_)
+        return refuseInEntry("unknown key " + jsonStringShort(name));
+    const auto index = static_cast<std::size_t>(*key_);
+    if (seen_.test(index))
+        return refuseInEntry(jsonString(name) + " appears twice");
+    seen_.set(index);
+    return true;
+}
+
+bool PatchReader::start_array(std::size_t)
+{
+    if (place_ == Place::Document && topKey_ == TopField::Entries) {
+        place_ = Place::Entries;
+        return true;
+    }
+    if (place_ == Place::Entry && key_ == Field::Frames) {
+        place_ = Place::Frames;
+        frameValues_ = 0;
+        return true;
+    }
+    return wrongType("a list");
+}
+
+bool PatchReader::end_array()
+{
+    if (place_ == Place::Frames) {
+        place_ = Place::Entry;
+        return true;
+    }
+    place_ = Place::Document;
+    return true;
+}
+
+bool PatchReader::end_object()
+{
+    if (place_ == Place::Entry)
+        return finishEntry();
+    return finishDocument();
+}
+
+bool PatchReader::finishEntry()
+{
+    for (std::size_t field = 0; field < FieldCount; ++field)
+        if (!seen_.test(field) && static_cast<Field>(field) != Field::Name)
+            return refuseInEntry(jsonString(FieldNames[field]) + " is missing");
+    patch_.entries.push_back(std::move(entry_));
+    place_ = Place::Entries;
+    return true;
+}
+
+bool PatchReader::finishDocument()
+{
+    place_ = Place::Done;
+    for (std::size_t field = 0; field < TopFieldCount; ++field)
+        if (!topSeen_.test(field))
+            return refuse(jsonString(TopFieldNames[field]) + " is missing");
+    return true;
+}
+
+bool PatchReader::parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error)
+{
+    // The library's message starts with its own tag in brackets.
+    std::string_view message = error.what();
+    if (const auto tagEnd = message.find("] "); message.starts_with('[') && tagEnd != std::string_view::npos)
+        message.remove_prefix(tagEnd + 2);
+    return refuse("the text is not JSON: " + std::string(message));
+}
+
+AnimPatch PatchReader::take()
+{
+    std::ranges::sort(patch_.entries, {}, &PatchEntry::entry);
+    return std::move(patch_);
+}
+
+void appendNumber(std::string& out, std::string_view key, int value)
+{
+    out += ", \"";
+    out += key;
+    out += "\": ";
+    out += std::to_string(value);
+}
+
+void appendEntry(std::string& out, const PatchEntry& entry)
+{
+    out += "{\"entry\": \"";
+    out += intToHex4(static_cast<std::uint32_t>(entry.entry));
+    out += '"';
+    if (!entry.name.empty()) {
+        out += ", \"name\": ";
+        out += jsonString(entry.name);
+    }
+    const AnimEntry& values = entry.values;
+    appendNumber(out, "frameCount", values.FrameCount);
+    appendNumber(out, "frameInterval", values.FrameInterval);
+    out += ", \"frames\": [";
+    int used = FrameSlots;
+    while (used > 0 && values.FrameOffsets[used - 1] == 0)
+        --used;
+    for (int frame = 0; frame < used; ++frame) {
+        if (frame > 0)
+            out += ", ";
+        out += std::to_string(values.FrameOffsets[frame]);
+    }
+    out += ']';
+    appendNumber(out, "byte64", values.Byte64);
+    appendNumber(out, "byte67", values.Byte67);
+    out += '}';
+}
+
+} // namespace
+
+AnimPatch readAnimPatch(std::string_view text)
+{
+    if (text.size() > MaxPatchBytes)
+        throw PatchError("the patch holds " + std::to_string(text.size()) + " bytes, more than the " +
+                         std::to_string(MaxPatchBytes) + " that are read");
+    PatchReader reader;
+    if (!Json::sax_parse(text, &reader))
+        throw PatchError(reader.error().value_or("the patch could not be read"));
+    return reader.take();
+}
+
+std::string writeAnimPatch(const AnimPatch& patch)
+{
+    std::string out = "{\"format\": " + jsonString(FormatName) + ", \"version\": " + std::to_string(FormatVersion) +
+                      ",\n \"entries\": [";
+    for (std::size_t i = 0; i < patch.entries.size(); ++i) {
+        out += i == 0 ? "\n  " : ",\n  ";
+        appendEntry(out, patch.entries[i]);
+    }
+    out += patch.entries.empty() ? "]}\n" : "\n ]}\n";
+    return out;
+}
+
+} // namespace cadrelle

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/anim_table.h"
+#include "platform/errors.h"
+
+namespace cadrelle {
+
+// The values of one entry as a patch carries them: all 68 bytes.
+struct PatchEntry {
+    int entry = 0;
+    AnimEntry values{};
+    // UTF-8, for people reading the patch; written when not empty, never applied.
+    std::string name;
+};
+
+// Animation entries as text, to move them between tables: a UTF-8 JSON
+// document of the format "cadrelle animdata patch", version 1. Its entries
+// are in ascending order, each number once.
+struct AnimPatch {
+    std::vector<PatchEntry> entries;
+};
+
+// A patch refused as a whole; the message names the entry and the field.
+class PatchError : public PlatformError {
+public:
+    using PlatformError::PlatformError;
+};
+
+// Outside input is read up to this size; a full table's patch needs under half.
+inline constexpr std::size_t MaxPatchBytes = 64 * 1024 * 1024;
+
+// Throws PatchError for any text that is not a whole, valid patch.
+AnimPatch readAnimPatch(std::string_view text);
+
+// One entry a line, so that a patch reads and diffs well. The entries must be
+// in ascending order, each number once.
+std::string writeAnimPatch(const AnimPatch& patch);
+
+} // namespace cadrelle

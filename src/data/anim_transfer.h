@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "data/anim_patch.h"
+#include "data/anim_table.h"
+
+namespace cadrelle {
+
+// Where an entry exists when two tables, a base and another, are compared.
+enum class EntrySides { Both, BaseOnly, OtherOnly };
+
+struct EntryDifference {
+    int entry;
+    EntrySides sides;
+
+    bool operator==(const EntryDifference&) const = default;
+};
+
+// Every entry whose 68 bytes differ between the two tables, in ascending
+// order, and every entry that only the longer table has. Both tables need
+// their entry storage.
+std::vector<EntryDifference> differingEntries(const AnimTable& base, const AnimTable& other);
+
+// The given entries of the table, named after its item names. The numbers
+// lie below the table's entry count, in ascending order, each once.
+AnimPatch patchOfEntries(const AnimTable& table, std::span<const int> entries);
+
+// What other holds for each of these differences that other has: applied to
+// base, it makes those entries of base equal to other's. Of the entries that
+// only other has, those that hold nothing but zero bytes are left out.
+AnimPatch differencePatch(const AnimTable& other, std::span<const EntryDifference> differences);
+
+// The entries whose bytes the patch would change, in ascending order. Throws
+// PatchError naming the first entry that lies past the table's last one.
+std::vector<int> entriesChangedBy(const AnimPatch& patch, const AnimTable& table);
+
+// Writes the patch's entries into the table, all or nothing: throws as
+// entriesChangedBy does, and then changes nothing. Gives the entries it changed.
+std::vector<int> applyPatch(const AnimPatch& patch, AnimTable& table);
+
+} // namespace cadrelle

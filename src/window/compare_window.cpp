@@ -1,0 +1,385 @@
+#include "window/compare_window.h"
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <utility>
+
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "data/anim_data_file.h"
+#include "data/anim_transfer.h"
+#include "platform/ansi_text.h"
+#include "platform/int_text.h"
+#include "window/entry_transfer.h"
+#include "window/file_types.h"
+#include "window/handler_guard.h"
+
+namespace cadrelle {
+
+enum class ShownEntries { All, Differing, AnimatedInOther };
+
+namespace {
+
+enum Column { EntryColumn, NameColumn, BytesColumn, Count, Interval, Frames, OtherCount, OtherInterval, OtherFrames };
+constexpr int Columns = OtherFrames + 1;
+
+constexpr int RowHeight = 16;
+constexpr int GapBelowMainWindow = 8;
+
+bool sameBytes(const AnimEntry& a, const AnimEntry& b)
+{
+    return std::memcmp(&a, &b, sizeof(AnimEntry)) == 0;
+}
+
+// The frame values as a patch carries them: from frame 0, trailing zeros left out.
+QString framesText(const AnimEntry& entry)
+{
+    int end = FrameSlots;
+    while (end > 0 && entry.FrameOffsets[end - 1] == 0)
+        --end;
+    QString text;
+    for (int slot = 0; slot < end; ++slot) {
+        if (slot > 0)
+            text += u' ';
+        text += QString::number(entry.FrameOffsets[slot]);
+    }
+    return text;
+}
+
+QString entryNumber(int entry)
+{
+    return QString::fromStdString(intToHex4(static_cast<std::uint32_t>(entry)));
+}
+
+} // namespace
+
+// The rows of the compare window, one per shown entry, made when a view asks
+// for them: a full table's rows cost an entry number each.
+class CompareRows : public QAbstractTableModel {
+public:
+    CompareRows(const AnimTable& table, const AnimTable& other, QObject* parent)
+        : QAbstractTableModel(parent), table_(table), other_(other)
+    {
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : Columns; }
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    void setShown(ShownEntries shown)
+    {
+        shown_ = shown;
+        rebuild();
+    }
+    // The rows anew from both tables. Rows of the same entries as before stay,
+    // with their selection: only their texts are asked for again.
+    void rebuild();
+    int entryAt(int row) const { return entries_[static_cast<std::size_t>(row)]; }
+
+private:
+    QString text(int entry, int column) const;
+    QString bytesText(int entry) const;
+
+    const AnimTable& table_;
+    const AnimTable& other_;
+    ShownEntries shown_ = ShownEntries::Differing;
+    std::vector<int> entries_;
+
+    std::vector<int> shownEntries() const;
+};
+
+void CompareRows::rebuild()
+{
+    std::vector<int> entries = shownEntries();
+    if (entries == entries_) {
+        if (!entries_.empty())
+            emit dataChanged(index(0, 0), index(rowCount() - 1, Columns - 1), {Qt::DisplayRole});
+        return;
+    }
+    beginResetModel();
+    entries_ = std::move(entries);
+    endResetModel();
+}
+
+std::vector<int> CompareRows::shownEntries() const
+{
+    std::vector<int> entries;
+    switch (shown_) {
+    case ShownEntries::All:
+        entries.resize(static_cast<std::size_t>(std::max(table_.entryCount(), other_.entryCount())));
+        for (std::size_t n = 0; n < entries.size(); ++n)
+            entries[n] = static_cast<int>(n);
+        break;
+    case ShownEntries::Differing:
+        for (const EntryDifference& difference : differingEntries(table_, other_))
+            entries.push_back(difference.entry);
+        break;
+    case ShownEntries::AnimatedInOther:
+        for (int n = 0; n < other_.entryCount(); ++n)
+            if (other_.entry(n).FrameCount != 0)
+                entries.push_back(n);
+        break;
+    }
+    return entries;
+}
+
+QVariant CompareRows::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
+        return {};
+    return text(entryAt(index.row()), index.column());
+}
+
+QString CompareRows::text(int entry, int column) const
+{
+    // Either table may have become shorter since the rows were made.
+    const bool inTable = entry < table_.entryCount();
+    const bool inOther = entry < other_.entryCount();
+    switch (column) {
+    case EntryColumn: return entryNumber(entry);
+    case NameColumn: return QString::fromStdString(ansiToUtf8(table_.names().name(entry)));
+    case BytesColumn: return bytesText(entry);
+    case Count: return inTable ? QString::number(table_.entry(entry).FrameCount) : QString();
+    case Interval: return inTable ? QString::number(table_.entry(entry).FrameInterval) : QString();
+    case Frames: return inTable ? framesText(table_.entry(entry)) : QString();
+    case OtherCount: return inOther ? QString::number(other_.entry(entry).FrameCount) : QString();
+    case OtherInterval: return inOther ? QString::number(other_.entry(entry).FrameInterval) : QString();
+    case OtherFrames: return inOther ? framesText(other_.entry(entry)) : QString();
+    default: return {};
+    }
+}
+
+QString CompareRows::bytesText(int entry) const
+{
+    const bool inTable = entry < table_.entryCount();
+    const bool inOther = entry < other_.entryCount();
+    if (inTable && inOther)
+        return sameBytes(table_.entry(entry), other_.entry(entry)) ? QStringLiteral("same") : QStringLiteral("differ");
+    return inTable ? QStringLiteral("table only") : QStringLiteral("file only");
+}
+
+QVariant CompareRows::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return {};
+    static const char* const Titles[Columns] = {"Entry",  "Name",        "Bytes",          "Count",       "Interval",
+                                                "Frames", "Other count", "Other interval", "Other frames"};
+    return section >= 0 && section < Columns ? QString::fromLatin1(Titles[section]) : QVariant();
+}
+
+CompareWindow::CompareWindow(AnimTable& table, UserDialogs& dialogs, EntriesChanged changed, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window), table_(table), dialogs_(dialogs),
+      changed_(std::move(changed)), patchFile_{patchTypes(), {}, {}, QStringLiteral("Save differences as patch")},
+      rows_(new CompareRows(table_, other_, this))
+{
+    // The main window ends the program; this one only goes with it.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setObjectName(QStringLiteral("Compare"));
+    // The main window's font, which is loaded already: a window inherits none.
+    setFont(mainWindow->font());
+    makeControls();
+    layOut();
+    connectControls();
+    mainWindow->installEventFilter(this);
+}
+
+CompareWindow::~CompareWindow() = default;
+
+void CompareWindow::makeControls()
+{
+    shown_ = new QComboBox(this);
+    shown_->setObjectName(QStringLiteral("Show"));
+    shown_->addItem(QStringLiteral("All entries"), static_cast<int>(ShownEntries::All));
+    shown_->addItem(QStringLiteral("Only differing"), static_cast<int>(ShownEntries::Differing));
+    shown_->addItem(QStringLiteral("Only animated in the other file"), static_cast<int>(ShownEntries::AnimatedInOther));
+    shown_->setCurrentIndex(1);
+
+    list_ = new QTableView(this);
+    list_->setObjectName(QStringLiteral("Rows"));
+    list_->setModel(rows_);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setWordWrap(false);
+    list_->setShowGrid(false);
+    // Tab leaves the rows for the buttons.
+    list_->setTabKeyNavigation(false);
+    list_->verticalHeader()->hide();
+    // Rows of one fixed height and columns of fixed widths: nothing is measured
+    // row by row, whatever the number of entries.
+    list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list_->verticalHeader()->setMinimumSectionSize(RowHeight);
+    list_->verticalHeader()->setDefaultSectionSize(RowHeight);
+    const QFontMetrics metrics = list_->fontMetrics();
+    const auto width = [&](const char* sample) { return metrics.horizontalAdvance(QString::fromLatin1(sample)) + 12; };
+    const int widths[Columns] = {width("Entry"),       width("WWWWWWWWWWWWWWW"), width("table only"),
+                                 width("Count"),       width("Interval"),        width("0 0 0 0 0 0 0 0 0 0 0 0"),
+                                 width("Other count"), width("Other interval"),  width("0 0 0 0 0 0 0 0 0 0 0 0")};
+    list_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    for (int column = 0; column < Columns; ++column)
+        list_->horizontalHeader()->resizeSection(column, widths[column]);
+    list_->horizontalHeader()->setStretchLastSection(true);
+
+    copySelected_ = new QPushButton(QStringLiteral("Copy to table"), this);
+    copySelected_->setObjectName(QStringLiteral("Copy to table"));
+    copyDiffering_ = new QPushButton(QStringLiteral("Copy all differing"), this);
+    copyDiffering_->setObjectName(QStringLiteral("Copy all differing"));
+    saveDifferences_ = new QPushButton(QStringLiteral("Save differences as patch…"), this);
+    saveDifferences_->setObjectName(QStringLiteral("Save differences as patch"));
+    for (QPushButton* button : {copySelected_, copyDiffering_, saveDifferences_})
+        button->setAutoDefault(true);
+}
+
+void CompareWindow::layOut()
+{
+    auto* choice = new QHBoxLayout;
+    auto* caption = new QLabel(QStringLiteral("&Show:"), this);
+    caption->setBuddy(shown_);
+    choice->addWidget(caption);
+    choice->addWidget(shown_);
+    choice->addStretch();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(copySelected_);
+    buttons->addWidget(copyDiffering_);
+    buttons->addStretch();
+    buttons->addWidget(saveDifferences_);
+
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(choice);
+    whole->addWidget(list_);
+    whole->addLayout(buttons);
+    resize(800, 400);
+}
+
+void CompareWindow::connectControls()
+{
+    connect(shown_, &QComboBox::currentIndexChanged, this,
+            [this] { rows_->setShown(static_cast<ShownEntries>(shown_->currentData().toInt())); });
+    connect(copySelected_, &QPushButton::clicked, this, [this] { run(&CompareWindow::copyToTable); });
+    connect(copyDiffering_, &QPushButton::clicked, this, [this] { run(&CompareWindow::copyAllDiffering); });
+    connect(saveDifferences_, &QPushButton::clicked, this, [this] { run(&CompareWindow::saveDifferences); });
+}
+
+void CompareWindow::run(void (CompareWindow::*command)())
+{
+    runGuarded(dialogs_, [this, command] { (this->*command)(); });
+}
+
+void CompareWindow::compareWith(const std::filesystem::path& file)
+{
+    // Read into a table of its own first, so that a failing read leaves the
+    // window on the file it had. The reader is a local one: its buffers go
+    // with it, and the window keeps only the table.
+    AnimTable read;
+    AnimDataFile().read(file, read);
+    other_ = std::move(read);
+    setWindowTitle(QStringLiteral("Compare - ") + QString::fromStdU16String(file.filename().u16string()));
+    refresh();
+    if (!isVisible())
+        placeBelowMainWindow();
+    show();
+    raise();
+    activateWindow();
+}
+
+// Below the main window, moved up and left as far as it takes to stay on the screen.
+void CompareWindow::placeBelowMainWindow()
+{
+    const QWidget* mainWindow = parentWidget();
+    QPoint place = mainWindow->frameGeometry().bottomLeft() + QPoint(0, GapBelowMainWindow);
+    if (const QScreen* screen = mainWindow->screen()) {
+        const QRect room = screen->availableGeometry();
+        const QSize size = frameGeometry().size();
+        place.setX(std::max(room.left(), std::min(place.x(), room.right() + 1 - size.width())));
+        place.setY(std::max(room.top(), std::min(place.y(), room.bottom() + 1 - size.height())));
+    }
+    move(place);
+}
+
+void CompareWindow::refresh()
+{
+    if (table_.hasEntries() && other_.hasEntries())
+        rows_->rebuild();
+}
+
+void CompareWindow::copyToTable()
+{
+    std::set<int> entries;
+    for (const QModelIndex& row : list_->selectionModel()->selectedRows())
+        entries.insert(rows_->entryAt(row.row()));
+    copy({entries.begin(), entries.end()});
+}
+
+// Every entry that the difference patch holds: entries past the table's end
+// that hold nothing but zero bytes have nothing to copy.
+void CompareWindow::copyAllDiffering()
+{
+    std::vector<int> entries;
+    for (const PatchEntry& entry : differencePatch(other_, differingEntries(table_, other_)).entries)
+        entries.push_back(entry.entry);
+    copy(entries);
+}
+
+// Entries that only the table has have nothing to copy; those past the end
+// of the table are refused, and named, while the others are copied.
+void CompareWindow::copy(const std::vector<int>& entries)
+{
+    std::vector<int> fitting;
+    std::vector<int> pastEnd;
+    for (const int entry : entries) {
+        if (entry >= other_.entryCount())
+            continue;
+        (entry < table_.entryCount() ? fitting : pastEnd).push_back(entry);
+    }
+    const std::vector<int> changed = applyPatch(patchOfEntries(other_, fitting), table_);
+    refresh();
+    if (!changed.empty())
+        changed_(changed);
+    if (!pastEnd.empty())
+        dialogs_.showNotice(pastEndText(pastEnd, table_.entryCount()));
+}
+
+void CompareWindow::saveDifferences()
+{
+    AnimPatch patch = differencePatch(other_, differingEntries(table_, other_));
+    // The other file comes without names; the table's label its entries.
+    for (PatchEntry& entry : patch.entries)
+        entry.name = ansiToUtf8(table_.names().name(entry.entry));
+    if (!dialogs_.execute(patchFile_))
+        return;
+    writePatchFile(patchFile_.fileName.toStdU16String(), patch);
+}
+
+bool CompareWindow::event(QEvent* event)
+{
+    // Back from the main window, whose edits may have changed what differs.
+    if (event->type() == QEvent::WindowActivate)
+        refresh();
+    return QWidget::event(event);
+}
+
+// The compare window goes with the main window.
+bool CompareWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Close)
+        close();
+    return false;
+}
+
+} // namespace cadrelle

@@ -1,0 +1,204 @@
+// Comparing two tables and moving entries between them through a patch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/anim_transfer.h"
+
+namespace cadrelle {
+namespace {
+
+std::unique_ptr<AnimTable> tableOf(int entryCount, std::uint8_t seed)
+{
+    auto table = std::make_unique<AnimTable>();
+    table->ensureEntries();
+    table->setEntryCount(entryCount);
+    for (int n = 0; n < entryCount; ++n) {
+        auto* bytes = reinterpret_cast<std::uint8_t*>(&table->entry(n));
+        for (int i = 0; i < 68; ++i)
+            bytes[i] = static_cast<std::uint8_t>(n * 13 + i * 5 + seed);
+    }
+    for (int block = 0; block < table->blockCount(); ++block)
+        table->header(block) = {seed, static_cast<std::uint8_t>(block), 0, 1};
+    return table;
+}
+
+std::unique_ptr<AnimTable> copyOf(const AnimTable& table)
+{
+    return std::make_unique<AnimTable>(table);
+}
+
+bool sameEntries(const AnimTable& a, const AnimTable& b)
+{
+    return a.entryCount() == b.entryCount() &&
+           std::memcmp(&a.entry(0), &b.entry(0), static_cast<std::size_t>(a.entryCount()) * sizeof(AnimEntry)) == 0;
+}
+
+bool sameHeaders(const AnimTable& a, const AnimTable& b)
+{
+    for (int block = 0; block < a.blockCount(); ++block)
+        if (a.header(block) != b.header(block))
+            return false;
+    return a.blockCount() == b.blockCount();
+}
+
+std::vector<int> numbersOf(const std::vector<EntryDifference>& differences)
+{
+    std::vector<int> numbers;
+    for (const EntryDifference& difference : differences)
+        numbers.push_back(difference.entry);
+    return numbers;
+}
+
+// One change in each part of an entry that only a byte-exact copy keeps.
+struct Change {
+    int entry;
+    std::size_t byte;
+    std::string what;
+};
+
+std::vector<Change> changesFor(int entryCount)
+{
+    std::vector<Change> changes = {
+        {0, 0, "frame 0 of the first entry"},
+        {0x0E31, 63, "the last frame slot, past the count"},
+        {0x0E32, 64, "byte 64"},
+        {0x0E33, 65, "the count"},
+        {0x0E34, 66, "the interval"},
+        {0x0E35, 67, "byte 67"},
+        {entryCount - 1, 40, "an unused slot of the last entry"},
+    };
+    if (entryCount > ClassicEntryCount)
+        changes.push_back({ClassicEntryCount, 5, "the first entry past the classic ones"});
+    std::ranges::sort(changes, {}, &Change::entry);
+    return changes;
+}
+
+class RoundTrip : public ::testing::TestWithParam<int> {};
+
+TEST_P(RoundTrip, ThePatchOfTheDifferencesMakesTheBaseEqualToTheOther)
+{
+    const int entryCount = GetParam();
+    const auto base = tableOf(entryCount, 1);
+    const auto other = copyOf(*base);
+    other->header(3) = {9, 9, 9, 9};
+    std::vector<int> changed;
+    for (const Change& change : changesFor(entryCount)) {
+        reinterpret_cast<std::uint8_t*>(&other->entry(change.entry))[change.byte] ^= 0x80;
+        changed.push_back(change.entry);
+    }
+
+    EXPECT_EQ(numbersOf(differingEntries(*base, *other)), changed);
+    for (const EntryDifference& difference : differingEntries(*base, *other))
+        EXPECT_EQ(difference.sides, EntrySides::Both);
+
+    const AnimPatch patch = readAnimPatch(writeAnimPatch(differencePatch(*other, differingEntries(*base, *other))));
+    const auto applied = copyOf(*base);
+    EXPECT_EQ(entriesChangedBy(patch, *applied), changed);
+    EXPECT_EQ(applyPatch(patch, *applied), changed);
+    EXPECT_TRUE(sameEntries(*applied, *other));
+    EXPECT_TRUE(sameHeaders(*applied, *base)) << "a patch carries entries only";
+    EXPECT_TRUE(differingEntries(*applied, *other).empty());
+    EXPECT_TRUE(applyPatch(patch, *applied).empty()) << "a second apply changes nothing";
+}
+
+TEST_P(RoundTrip, EqualTablesHaveNoDifferencesAndAnEmptyPatch)
+{
+    const auto base = tableOf(GetParam(), 7);
+    const auto other = copyOf(*base);
+    EXPECT_TRUE(differingEntries(*base, *other).empty());
+    EXPECT_TRUE(differencePatch(*other, differingEntries(*base, *other)).entries.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, RoundTrip, ::testing::Values(ClassicEntryCount, MaxEntryCount),
+                         [](const auto& info) { return std::to_string(info.param) + "_entries"; });
+
+TEST(DifferentLengths, EntriesOnOneSideOnlyAreListedAsSuch)
+{
+    const auto classic = tableOf(ClassicEntryCount, 1);
+    const auto longer = tableOf(ClassicEntryCount + 16, 1);
+    classic->entry(5).FrameCount ^= 1;
+
+    std::vector<EntryDifference> expected = {{5, EntrySides::Both}};
+    for (int n = ClassicEntryCount; n < ClassicEntryCount + 16; ++n)
+        expected.push_back({n, EntrySides::OtherOnly});
+    EXPECT_EQ(differingEntries(*classic, *longer), expected);
+
+    for (EntryDifference& difference : expected)
+        if (difference.sides == EntrySides::OtherOnly)
+            difference.sides = EntrySides::BaseOnly;
+    EXPECT_EQ(differingEntries(*longer, *classic), expected);
+}
+
+TEST(DifferentLengths, ThePatchOfAShorterOtherHoldsOnlyItsOwnEntries)
+{
+    const auto longer = tableOf(ClassicEntryCount + 8, 1);
+    const auto classic = tableOf(ClassicEntryCount, 1);
+    classic->entry(9).Byte67 ^= 1;
+
+    const AnimPatch patch = differencePatch(*classic, differingEntries(*longer, *classic));
+    ASSERT_EQ(patch.entries.size(), 1u);
+    EXPECT_EQ(patch.entries[0].entry, 9);
+    EXPECT_EQ(applyPatch(patch, *longer), std::vector<int>{9});
+    EXPECT_EQ(numbersOf(differingEntries(*longer, *classic)).front(), ClassicEntryCount);
+}
+
+TEST(DifferentLengths, ThePatchOfALongerOtherLeavesOutItsZeroEntriesPastTheBase)
+{
+    const auto classic = tableOf(ClassicEntryCount, 1);
+    const auto longer = copyOf(*classic);
+    longer->setEntryCount(ClassicEntryCount + 16); // entries 4000 to 400F, all zero
+    longer->entry(0x4003).Byte64 = 1;
+    longer->entry(0x400F).FrameOffsets[63] = 1;
+
+    const AnimPatch patch = differencePatch(*longer, differingEntries(*classic, *longer));
+    ASSERT_EQ(patch.entries.size(), 2u);
+    EXPECT_EQ(patch.entries[0].entry, 0x4003);
+    EXPECT_EQ(patch.entries[1].entry, 0x400F);
+}
+
+TEST(PastTheEnd, APatchWithAnEntryPastTheTableIsRefusedWholeAndNamesIt)
+{
+    const auto longer = tableOf(ClassicEntryCount + 8, 3);
+    const auto classic = tableOf(ClassicEntryCount, 1);
+    AnimPatch patch = differencePatch(*longer, differingEntries(*classic, *longer)); // every entry differs
+    ASSERT_EQ(patch.entries.size(), static_cast<std::size_t>(ClassicEntryCount + 8));
+
+    const auto before = copyOf(*classic);
+    for (auto* attempt : {+[](const AnimPatch&p, AnimTable&t) { entriesChangedBy(p, t); },
+                          +[](const AnimPatch&p, AnimTable&t) { applyPatch(p, t); }}) {
+        try {
+            attempt(patch, *classic);
+            ADD_FAILURE() << "no error";
+        } catch (const PatchError& error) {
+            EXPECT_NE(error.message().find("entry 4000"), std::string::npos) << error.message();
+            EXPECT_NE(error.message().find("3FFF"), std::string::npos) << error.message();
+        }
+        EXPECT_TRUE(sameEntries(*classic, *before)) << "nothing changes, not even the entries before it";
+    }
+
+    patch.entries.resize(ClassicEntryCount); // the entries that the table has go in
+    applyPatch(patch, *classic);
+    EXPECT_EQ(std::memcmp(&classic->entry(0), &longer->entry(0), ClassicEntryCount * sizeof(AnimEntry)), 0);
+}
+
+TEST(PatchOfEntries, NamesEachEntryFromTheTablesNamesInUtf8)
+{
+    const auto table = tableOf(ClassicEntryCount, 1);
+    const char name[] = "caf\xE9 \x80"; // Windows-1252: e acute, euro sign
+    std::memcpy(table->names().slot(0x0E31).data(), name, sizeof name);
+    const int entries[] = {0x0E30, 0x0E31};
+
+    const AnimPatch patch = patchOfEntries(*table, entries);
+    ASSERT_EQ(patch.entries.size(), 2u);
+    EXPECT_EQ(patch.entries[0].name, "");
+    EXPECT_EQ(patch.entries[1].name, "caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(std::memcmp(&patch.entries[1].values, &table->entry(0x0E31), sizeof(AnimEntry)), 0);
+}
+
+} // namespace
+} // namespace cadrelle
