@@ -7,6 +7,7 @@
 #include <string>
 
 #include <QAccessible>
+#include <QRect>
 #include <QScrollBar>
 #include <QTest>
 
@@ -207,7 +208,10 @@ TEST_P(ListBoxBehaviour, MovesAsAWindowsListBoxAndRunsTheHandlerOnlyOnAChange)
     } else {
         EXPECT_EQ(shown->text(), QString::number(table.entry(c.entry).FrameOffsets[expected]));
     }
-    EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(list->model()->index(selected, 0))))
+    // Whole from top to bottom: a line longer than the list is cut at its
+    // right in a list box too, as it is with the wider fonts of Windows.
+    const QRect line = list->visualRect(list->model()->index(selected, 0));
+    EXPECT_TRUE(line.isValid() && line.top() >= 0 && line.bottom() < list->viewport()->height())
         << "the selected line is shown whole";
     if (c.top) {
         EXPECT_EQ(topLine(list), *c.top) << "the list scrolled";
