@@ -1,8 +1,11 @@
 #include "data/anim_patch.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -349,39 +352,73 @@ AnimPatch PatchReader::take()
     return std::move(patch_);
 }
 
-void appendNumber(std::string& out, std::string_view key, int value)
+// Patches of whole tables are megabytes of small numbers: each entry's text
+// is put together in a buffer of its own, from the texts of the numbers from
+// -128 to 255 made once.
+class NumberTexts {
+public:
+    NumberTexts()
+    {
+        for (int value = Lowest; value <= Highest; ++value) {
+            Text& text = texts_[static_cast<std::size_t>(value - Lowest)];
+            text.length =
+                static_cast<std::uint8_t>(std::to_chars(text.digits, text.digits + 4, value).ptr - text.digits);
+        }
+    }
+
+    // value from -128 to 255
+    char* put(char* out, int value) const
+    {
+        const Text& text = texts_[static_cast<std::size_t>(value - Lowest)];
+        std::memcpy(out, text.digits, 4);
+        return out + text.length;
+    }
+
+private:
+    static constexpr int Lowest = -128;
+    static constexpr int Highest = 255;
+    struct Text {
+        char digits[4];
+        std::uint8_t length;
+    };
+    std::array<Text, Highest - Lowest + 1> texts_{};
+};
+
+char* put(char* out, std::string_view text)
 {
-    out += ", \"";
-    out += key;
-    out += "\": ";
-    out += std::to_string(value);
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
+
+// The longest entry text apart from its name: 64 frames of "-128, " and the other fields.
+constexpr std::size_t LongestEntryText = 64 * 6 + 160;
 
 void appendEntry(std::string& out, const PatchEntry& entry)
 {
-    out += "{\"entry\": \"";
-    out += intToHex4(static_cast<std::uint32_t>(entry.entry));
-    out += '"';
+    static const NumberTexts numbers;
+    char text[LongestEntryText];
+    char* end = put(text, "{\"entry\": \"");
+    end = put(end, intToHex4(static_cast<std::uint32_t>(entry.entry)));
+    end = put(end, "\"");
     if (!entry.name.empty()) {
-        out += ", \"name\": ";
+        end = put(end, ", \"name\": ");
+        out.append(text, end);
         out += jsonString(entry.name);
+        end = text;
     }
     const AnimEntry& values = entry.values;
-    appendNumber(out, "frameCount", values.FrameCount);
-    appendNumber(out, "frameInterval", values.FrameInterval);
-    out += ", \"frames\": [";
+    end = numbers.put(put(end, ", \"frameCount\": "), values.FrameCount);
+    end = numbers.put(put(end, ", \"frameInterval\": "), values.FrameInterval);
+    end = put(end, ", \"frames\": [");
     int used = FrameSlots;
     while (used > 0 && values.FrameOffsets[used - 1] == 0)
         --used;
-    for (int frame = 0; frame < used; ++frame) {
-        if (frame > 0)
-            out += ", ";
-        out += std::to_string(values.FrameOffsets[frame]);
-    }
-    out += ']';
-    appendNumber(out, "byte64", values.Byte64);
-    appendNumber(out, "byte67", values.Byte67);
-    out += '}';
+    for (int frame = 0; frame < used; ++frame)
+        end = numbers.put(frame > 0 ? put(end, ", ") : end, values.FrameOffsets[frame]);
+    end = numbers.put(put(end, "], \"byte64\": "), values.Byte64);
+    end = numbers.put(put(end, ", \"byte67\": "), values.Byte67);
+    end = put(end, "}");
+    out.append(text, end);
 }
 
 } // namespace
@@ -401,6 +438,8 @@ std::string writeAnimPatch(const AnimPatch& patch)
 {
     std::string out = "{\"format\": " + jsonString(FormatName) + ", \"version\": " + std::to_string(FormatVersion) +
                       ",\n \"entries\": [";
+    // An entry with all its frames takes about 400 characters.
+    out.reserve(out.size() + patch.entries.size() * 400);
     for (std::size_t i = 0; i < patch.entries.size(); ++i) {
         out += i == 0 ? "\n  " : ",\n  ";
         appendEntry(out, patch.entries[i]);
