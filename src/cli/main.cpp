@@ -80,6 +80,7 @@ int main(int argc, char* argv[])
 #ifdef _WIN32
     // The same bytes as on other systems: no carriage returns added.
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     std::vector<std::string> arguments = utf8Arguments();
     std::vector<char*> pointers;
     for (std::string& argument : arguments)
