@@ -93,9 +93,19 @@ public:
     bool number_unsigned(number_unsigned_t value)
     {
         constexpr auto largest = static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max());
-        return integer(static_cast<std::int64_t>(std::min(value, largest)));
+        if (value <= largest)
+            return integer(static_cast<std::int64_t>(value));
+        return integer(std::numeric_limits<std::int64_t>::max(), std::to_string(value));
     }
-    bool number_float(number_float_t, const string_t&) { return wrongType("a number with a fraction or exponent"); }
+    // Whole numbers too large for 64 bits come here too, as their text shows.
+    bool number_float(number_float_t, const string_t& text)
+    {
+        if (text.find_first_of(".eE") != std::string::npos)
+            return wrongType("a number with a fraction or exponent");
+        const bool negative = text.starts_with('-');
+        return integer(negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max(),
+                       text);
+    }
     bool string(string_t& value);
     bool binary(binary_t&) { return wrongType("binary data"); }
     bool start_object(std::size_t);
@@ -111,8 +121,9 @@ public:
 private:
     enum class Place { Outside, Document, Entries, Entry, Frames, Done };
 
-    bool integer(std::int64_t value);
-    bool byteField(std::uint8_t& target, std::int64_t value);
+    // literal: the number as the text has it, where value could not hold it
+    bool integer(std::int64_t value, std::string_view literal = {});
+    bool byteField(std::uint8_t& target, std::int64_t value, const std::string& text);
     bool wrongType(std::string_view kind);
     bool refuse(std::string message);
     bool refuseInEntry(std::string_view what);
@@ -191,36 +202,39 @@ bool PatchReader::wrongType(std::string_view kind)
     return refuse("the patch has more than one JSON value");
 }
 
-bool PatchReader::integer(std::int64_t value)
+bool PatchReader::integer(std::int64_t value, std::string_view literal)
 {
+    constexpr std::size_t longest = 40;
+    const std::string text = literal.empty()             ? std::to_string(value)
+                             : literal.size() <= longest ? std::string(literal)
+                                                         : std::string(literal.substr(0, longest)) + "...";
     if (place_ == Place::Document && topKey_ == TopField::Version) {
-        return value == FormatVersion ||
-               refuse("\"version\" is " + std::to_string(value) + ", but only version 1 is read");
+        return value == FormatVersion || refuse("\"version\" is " + text + ", but only version 1 is read");
     }
     if (place_ == Place::Frames) {
         if (frameValues_ == FrameSlots)
             return refuseInEntry("\"frames\" has more than " + std::to_string(FrameSlots) + " values");
         if (value < FrameRange.low || value > FrameRange.high)
-            return refuseInEntry("value " + std::to_string(frameValues_) + " of \"frames\" is " +
-                                 std::to_string(value) + ", outside -128 to 127");
+            return refuseInEntry("value " + std::to_string(frameValues_) + " of \"frames\" is " + text +
+                                 ", outside -128 to 127");
         entry_.values.FrameOffsets[frameValues_++] = static_cast<std::int8_t>(value);
         return true;
     }
     if (place_ != Place::Entry)
         return wrongType("a number");
     switch (*key_) {
-    case Field::FrameCount: return byteField(entry_.values.FrameCount, value);
-    case Field::FrameInterval: return byteField(entry_.values.FrameInterval, value);
-    case Field::Byte64: return byteField(entry_.values.Byte64, value);
-    case Field::Byte67: return byteField(entry_.values.Byte67, value);
+    case Field::FrameCount: return byteField(entry_.values.FrameCount, value, text);
+    case Field::FrameInterval: return byteField(entry_.values.FrameInterval, value, text);
+    case Field::Byte64: return byteField(entry_.values.Byte64, value, text);
+    case Field::Byte67: return byteField(entry_.values.Byte67, value, text);
     default: return wrongType("a number");
     }
 }
 
-bool PatchReader::byteField(std::uint8_t& target, std::int64_t value)
+bool PatchReader::byteField(std::uint8_t& target, std::int64_t value, const std::string& text)
 {
     if (value < ByteRange.low || value > ByteRange.high)
-        return refuseInEntry(currentKey() + " is " + std::to_string(value) + ", outside 0 to 255");
+        return refuseInEntry(currentKey() + " is " + text + ", outside 0 to 255");
     target = static_cast<std::uint8_t>(value);
     return true;
 }
