@@ -22,18 +22,19 @@ build: configure
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
-# Builds only the editor and the sample writer, and starts the editor in a
-# folder of sample files, so its dialogs open on them when no game folder is
-# found. Samples are written once and then kept.
+# Builds only the editor, cadrelle-cli and the sample writer, and starts the
+# editor in a folder of sample files, so its dialogs open on them when no
+# game folder is found. Samples are written once and then kept.
 SAMPLES := $(BUILD_DIR)/samples
 run: deps-run
 	$(CONFIGURE) -DCADRELLE_BUILD_TESTS=OFF -DCADRELLE_BUILD_BENCH=OFF
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target cadrelle make_samples
-	test -f "$(SAMPLES)/newer client/animdata.mul" || $(BUILD_DIR)/make_samples $(SAMPLES)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target cadrelle cadrelle-cli make_samples
+	test -f "$(SAMPLES)/a shard's custom files/animdata.mul" || $(BUILD_DIR)/make_samples $(SAMPLES)
 	cd $(SAMPLES) && ../cadrelle
 
 bench: build
 	$(BUILD_DIR)/bench/data_bench
+	$(BUILD_DIR)/bench/patch_bench
 	$(BUILD_DIR)/bench/window_load_bench
 	$(BUILD_DIR)/bench/find_bench
 	tests/support/with-xvfb $(BUILD_DIR)/bench/preview_bench

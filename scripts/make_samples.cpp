@@ -2,7 +2,9 @@
 // items, for trying the editor without a game installed, and art.mul and
 // artidx.mul whose pictures show the animations move; and in a folder
 // "newer client" beside them the same for a newer client, whose files go on
-// up to entry FFFF, with its art in artLegacyMUL.uop.
+// up to entry FFFF, with its art in artLegacyMUL.uop; and in a folder "a
+// shard's custom files" an animdata.mul that differs from the sample in a
+// few animated entries, with a patch of those entries.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +17,8 @@
 #include <vector>
 
 #include "data/anim_data_file.h"
+#include "data/anim_patch.h"
+#include "data/anim_transfer.h"
 #include "data/item_name_reader.h"
 #include "scripts/sample_art.h"
 #include "support/art_picture_writer.h"
@@ -51,19 +55,57 @@ std::vector<SampleItem> newerSamples()
     return items;
 }
 
-void writeAnimData(const std::string& path, const std::vector<SampleItem>& samples, int entries)
+// A shard's own take on some of the classic items, within the frames that the
+// samples' art draws, so that the preview shows them too.
+const std::vector<SampleItem> ShardSamples = {
+    {0x0A0F, "brazier", {0, 1, 2, 3, 3, 2, 1, 0}, 1, cadrelle::samples::flame},
+    {0x0B1A, "lantern", {0, 0, 1, 0, 1, 1}, 3, cadrelle::samples::lamp},
+    {0x1A8C, "water wheel", {3, 2, 1, 0}, 2, cadrelle::samples::wheel},
+};
+
+cadrelle::AnimEntry entryOf(const SampleItem& item)
+{
+    cadrelle::AnimEntry entry{};
+    entry.FrameCount = static_cast<std::uint8_t>(item.frames.size());
+    entry.FrameInterval = static_cast<std::uint8_t>(item.interval);
+    for (std::size_t i = 0; i < item.frames.size(); ++i)
+        entry.FrameOffsets[i] = static_cast<std::int8_t>(item.frames[i]);
+    return entry;
+}
+
+std::unique_ptr<cadrelle::AnimTable> tableOf(const std::vector<SampleItem>& samples, int entries)
 {
     auto table = std::make_unique<cadrelle::AnimTable>();
     table->ensureEntries();
     table->setEntryCount(entries);
-    for (const SampleItem& item : samples) {
-        cadrelle::AnimEntry& entry = table->entry(item.id);
-        entry.FrameCount = static_cast<std::uint8_t>(item.frames.size());
-        entry.FrameInterval = static_cast<std::uint8_t>(item.interval);
-        for (std::size_t i = 0; i < item.frames.size(); ++i)
-            entry.FrameOffsets[i] = static_cast<std::int8_t>(item.frames[i]);
-    }
-    cadrelle::AnimDataFile().write(path, *table);
+    for (const SampleItem& item : samples)
+        table->entry(item.id) = entryOf(item);
+    return table;
+}
+
+void writeAnimData(const std::string& path, const std::vector<SampleItem>& samples, int entries)
+{
+    cadrelle::AnimDataFile().write(path, *tableOf(samples, entries));
+}
+
+void writeText(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+// The shard's animdata.mul is the classic sample with the patch applied.
+void writeShardFiles(const std::filesystem::path& folder)
+{
+    cadrelle::AnimPatch patch;
+    for (const SampleItem& item : ShardSamples)
+        patch.entries.push_back({item.id, entryOf(item), item.name});
+    const auto table = tableOf(ClassicSamples, cadrelle::ClassicEntryCount);
+    cadrelle::applyPatch(patch, *table);
+    cadrelle::AnimDataFile().write((folder / "animdata.mul").string(), *table);
+    writeText(folder / "custom animations.json", cadrelle::writeAnimPatch(patch));
 }
 
 // The pictures of every item that the samples' frames show: the items of
@@ -109,13 +151,16 @@ int main(int argc, char** argv)
     try {
         const std::filesystem::path folder = argv[1];
         const std::filesystem::path newer = folder / "newer client";
+        const std::filesystem::path shard = folder / "a shard's custom files";
         std::filesystem::create_directories(newer);
+        std::filesystem::create_directories(shard);
         writeAnimData((folder / "animdata.mul").string(), ClassicSamples, cadrelle::ClassicEntryCount);
         writeTileData((folder / "tiledata.mul").string(), ClassicSamples, cadrelle::ClassicTileData);
         writeAnimData((newer / "animdata.mul").string(), newerSamples(), cadrelle::MaxEntryCount);
         writeTileData((newer / "tiledata.mul").string(), newerSamples(), cadrelle::NewerTileData);
         cadrelle::test::writeMulArt(folder, sampleArt(ClassicSamples));
         cadrelle::test::writeUopArt(newer, sampleArt(newerSamples()));
+        writeShardFiles(shard);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_samples: %s\n", error.what());
         return 1;

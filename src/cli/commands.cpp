@@ -102,22 +102,24 @@ Outcome guarded(Command command)
     }
 }
 
-// Where the tables' lengths differ, what the patch cannot carry or base cannot take.
-void noteOneSided(Outcome& outcome, const AnimTable& baseTable, const AnimTable& otherTable, const AnimPatch& patch,
-                  const std::vector<EntryDifference>& differences, const std::filesystem::path& base,
+// Where the files' lengths differ, what the patch cannot carry or base cannot take.
+void noteOneSided(Outcome& outcome, const FileComparison& comparison, const std::filesystem::path& base,
                   const std::filesystem::path& other)
 {
-    if (differences.empty() || differences.back().sides == EntrySides::Both)
+    const auto& differences = comparison.differences;
+    const auto oneSided = std::ranges::find_if(differences, [](const auto& d) { return d.sides != EntrySides::Both; });
+    if (oneSided == differences.end())
         return;
-    const int common = std::min(baseTable.entryCount(), otherTable.entryCount());
-    const std::string shorter = utf8Text(differences.back().sides == EntrySides::BaseOnly ? other : base);
-    const std::string end = shorter + " ends at entry " + hex4(common - 1);
-    if (differences.back().sides == EntrySides::BaseOnly) {
+    const int common = oneSided->entry;
+    const bool baseLonger = oneSided->sides == EntrySides::BaseOnly;
+    const std::string end = utf8Text(baseLonger ? other : base) + " ends at entry " + hex4(common - 1);
+    if (baseLonger) {
         outcome.messages.push_back(end + ": the patch leaves out entries " + hex4(common) + " to " +
                                    hex4(differences.back().entry) + " of " + utf8Text(base));
         return;
     }
-    const auto pastEnd = std::ranges::count_if(patch.entries, [&](const auto& e) { return e.entry >= common; });
+    const auto& entries = comparison.patch.entries;
+    const auto pastEnd = std::ranges::count_if(entries, [&](const auto& e) { return e.entry >= common; });
     if (pastEnd > 0)
         outcome.messages.push_back(end + ": the patch's " + std::to_string(pastEnd) +
                                    " entries past it cannot be applied to it");
@@ -149,12 +151,15 @@ Outcome diff(const std::filesystem::path& base, const std::filesystem::path& oth
              const std::optional<std::filesystem::path>& tileData)
 {
     return guarded([&] {
-        const auto baseTable = readTable(base, std::nullopt);
-        const auto otherTable = readTable(other, tileData);
-        const std::vector<EntryDifference> differences = differingEntries(*baseTable, *otherTable);
-        const AnimPatch patch = differencePatch(*otherTable, differences);
-        Outcome outcome{differences.empty() ? 0 : 1, writeAnimPatch(patch), {}};
-        noteOneSided(outcome, *baseTable, *otherTable, patch, differences, base, other);
+        FileComparison comparison = compareAnimDataFiles(base, other);
+        if (tileData) {
+            ItemNameTable names;
+            ItemNameReader().read(*tileData, names);
+            for (PatchEntry& entry : comparison.patch.entries)
+                entry.name = ansiToUtf8(names.name(entry.entry));
+        }
+        Outcome outcome{comparison.differences.empty() ? 0 : 1, writeAnimPatch(comparison.patch), {}};
+        noteOneSided(outcome, comparison, base, other);
         return outcome;
     });
 }

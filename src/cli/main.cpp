@@ -12,6 +12,12 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 
 #include <shellapi.h>
@@ -74,6 +80,7 @@ int main(int argc, char* argv[])
 #ifdef _WIN32
     // The same bytes as on other systems: no carriage returns added.
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     std::vector<std::string> arguments = utf8Arguments();
     std::vector<char*> pointers;
     for (std::string& argument : arguments)

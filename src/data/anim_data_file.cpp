@@ -41,16 +41,22 @@ std::optional<int> entryCountForFileSize(std::uint64_t size)
     return std::max(wholeBlocks, ClassicBlockCount) * EntriesPerBlock;
 }
 
+int entryCountForFile(const std::filesystem::path& path, std::uint64_t size)
+{
+    const std::optional<int> entryCount = entryCountForFileSize(size);
+    if (!entryCount)
+        throwTooLong(path, size);
+    return *entryCount;
+}
+
 void AnimDataFile::read(const std::filesystem::path& path, AnimTable& table, const EntryStored& entryStored)
 {
     const ReadFile file = ReadFile::open(path, ShareMode::DenyAll);
     // Everything is decided from the size before the table changes.
     const std::uint64_t size = file.size();
-    const std::optional<int> entryCount = entryCountForFileSize(size);
-    if (!entryCount)
-        throwTooLong(path, size);
+    const int entryCount = entryCountForFile(path, size);
     table.ensureEntries();
-    table.setEntryCount(*entryCount);
+    table.setEntryCount(entryCount);
 
     // Straight from the file into the table: a short file fills the pieces as
     // far as it reaches, and the rest keeps what it held.

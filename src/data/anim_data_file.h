@@ -22,6 +22,8 @@ inline constexpr std::uint64_t LongestFileSize = MaxBlockCount * BlockBytes + Bl
 // eight for each whole block of a longer file. Nothing for a file longer than
 // LongestFileSize.
 std::optional<int> entryCountForFileSize(std::uint64_t size);
+// The same for the file at path, or the FileError that read() throws for a file too long.
+int entryCountForFile(const std::filesystem::path& path, std::uint64_t size);
 
 // Called with each entry's number, in ascending order, once the entry holds
 // what the file gave it. The file is read in one go, so the calls come after

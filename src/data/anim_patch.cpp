@@ -1,8 +1,11 @@
 #include "data/anim_patch.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -90,9 +93,19 @@ public:
     bool number_unsigned(number_unsigned_t value)
     {
         constexpr auto largest = static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max());
-        return integer(static_cast<std::int64_t>(std::min(value, largest)));
+        if (value <= largest)
+            return integer(static_cast<std::int64_t>(value));
+        return integer(std::numeric_limits<std::int64_t>::max(), std::to_string(value));
     }
-    bool number_float(number_float_t, const string_t&) { return wrongType("a number with a fraction or exponent"); }
+    // Whole numbers too large for 64 bits come here too, as their text shows.
+    bool number_float(number_float_t, const string_t& text)
+    {
+        if (text.find_first_of(".eE") != std::string::npos)
+            return wrongType("a number with a fraction or exponent");
+        const bool negative = text.starts_with('-');
+        return integer(negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max(),
+                       text);
+    }
     bool string(string_t& value);
     bool binary(binary_t&) { return wrongType("binary data"); }
     bool start_object(std::size_t);
@@ -108,8 +121,9 @@ public:
 private:
     enum class Place { Outside, Document, Entries, Entry, Frames, Done };
 
-    bool integer(std::int64_t value);
-    bool byteField(std::uint8_t& target, std::int64_t value);
+    // literal: the number as the text has it, where value could not hold it
+    bool integer(std::int64_t value, std::string_view literal = {});
+    bool byteField(std::uint8_t& target, std::int64_t value, const std::string& text);
     bool wrongType(std::string_view kind);
     bool refuse(std::string message);
     bool refuseInEntry(std::string_view what);
@@ -188,36 +202,39 @@ bool PatchReader::wrongType(std::string_view kind)
     return refuse("the patch has more than one JSON value");
 }
 
-bool PatchReader::integer(std::int64_t value)
+bool PatchReader::integer(std::int64_t value, std::string_view literal)
 {
+    constexpr std::size_t longest = 40;
+    const std::string text = literal.empty()             ? std::to_string(value)
+                             : literal.size() <= longest ? std::string(literal)
+                                                         : std::string(literal.substr(0, longest)) + "...";
     if (place_ == Place::Document && topKey_ == TopField::Version) {
-        return value == FormatVersion ||
-               refuse("\"version\" is " + std::to_string(value) + ", but only version 1 is read");
+        return value == FormatVersion || refuse("\"version\" is " + text + ", but only version 1 is read");
     }
     if (place_ == Place::Frames) {
         if (frameValues_ == FrameSlots)
             return refuseInEntry("\"frames\" has more than " + std::to_string(FrameSlots) + " values");
         if (value < FrameRange.low || value > FrameRange.high)
-            return refuseInEntry("value " + std::to_string(frameValues_) + " of \"frames\" is " +
-                                 std::to_string(value) + ", outside -128 to 127");
+            return refuseInEntry("value " + std::to_string(frameValues_) + " of \"frames\" is " + text +
+                                 ", outside -128 to 127");
         entry_.values.FrameOffsets[frameValues_++] = static_cast<std::int8_t>(value);
         return true;
     }
     if (place_ != Place::Entry)
         return wrongType("a number");
     switch (*key_) {
-    case Field::FrameCount: return byteField(entry_.values.FrameCount, value);
-    case Field::FrameInterval: return byteField(entry_.values.FrameInterval, value);
-    case Field::Byte64: return byteField(entry_.values.Byte64, value);
-    case Field::Byte67: return byteField(entry_.values.Byte67, value);
+    case Field::FrameCount: return byteField(entry_.values.FrameCount, value, text);
+    case Field::FrameInterval: return byteField(entry_.values.FrameInterval, value, text);
+    case Field::Byte64: return byteField(entry_.values.Byte64, value, text);
+    case Field::Byte67: return byteField(entry_.values.Byte67, value, text);
     default: return wrongType("a number");
     }
 }
 
-bool PatchReader::byteField(std::uint8_t& target, std::int64_t value)
+bool PatchReader::byteField(std::uint8_t& target, std::int64_t value, const std::string& text)
 {
     if (value < ByteRange.low || value > ByteRange.high)
-        return refuseInEntry(currentKey() + " is " + std::to_string(value) + ", outside 0 to 255");
+        return refuseInEntry(currentKey() + " is " + text + ", outside 0 to 255");
     target = static_cast<std::uint8_t>(value);
     return true;
 }
@@ -349,39 +366,73 @@ AnimPatch PatchReader::take()
     return std::move(patch_);
 }
 
-void appendNumber(std::string& out, std::string_view key, int value)
+// Patches of whole tables are megabytes of small numbers: each entry's text
+// is put together in a buffer of its own, from the texts of the numbers from
+// -128 to 255 made once.
+class NumberTexts {
+public:
+    NumberTexts()
+    {
+        for (int value = Lowest; value <= Highest; ++value) {
+            Text& text = texts_[static_cast<std::size_t>(value - Lowest)];
+            text.length =
+                static_cast<std::uint8_t>(std::to_chars(text.digits, text.digits + 4, value).ptr - text.digits);
+        }
+    }
+
+    // value from -128 to 255
+    char* put(char* out, int value) const
+    {
+        const Text& text = texts_[static_cast<std::size_t>(value - Lowest)];
+        std::memcpy(out, text.digits, 4);
+        return out + text.length;
+    }
+
+private:
+    static constexpr int Lowest = -128;
+    static constexpr int Highest = 255;
+    struct Text {
+        char digits[4];
+        std::uint8_t length;
+    };
+    std::array<Text, Highest - Lowest + 1> texts_{};
+};
+
+char* put(char* out, std::string_view text)
 {
-    out += ", \"";
-    out += key;
-    out += "\": ";
-    out += std::to_string(value);
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
+
+// The longest entry text apart from its name: 64 frames of "-128, " and the other fields.
+constexpr std::size_t LongestEntryText = 64 * 6 + 160;
 
 void appendEntry(std::string& out, const PatchEntry& entry)
 {
-    out += "{\"entry\": \"";
-    out += intToHex4(static_cast<std::uint32_t>(entry.entry));
-    out += '"';
+    static const NumberTexts numbers;
+    char text[LongestEntryText];
+    char* end = put(text, "{\"entry\": \"");
+    end = put(end, intToHex4(static_cast<std::uint32_t>(entry.entry)));
+    end = put(end, "\"");
     if (!entry.name.empty()) {
-        out += ", \"name\": ";
+        end = put(end, ", \"name\": ");
+        out.append(text, end);
         out += jsonString(entry.name);
+        end = text;
     }
     const AnimEntry& values = entry.values;
-    appendNumber(out, "frameCount", values.FrameCount);
-    appendNumber(out, "frameInterval", values.FrameInterval);
-    out += ", \"frames\": [";
+    end = numbers.put(put(end, ", \"frameCount\": "), values.FrameCount);
+    end = numbers.put(put(end, ", \"frameInterval\": "), values.FrameInterval);
+    end = put(end, ", \"frames\": [");
     int used = FrameSlots;
     while (used > 0 && values.FrameOffsets[used - 1] == 0)
         --used;
-    for (int frame = 0; frame < used; ++frame) {
-        if (frame > 0)
-            out += ", ";
-        out += std::to_string(values.FrameOffsets[frame]);
-    }
-    out += ']';
-    appendNumber(out, "byte64", values.Byte64);
-    appendNumber(out, "byte67", values.Byte67);
-    out += '}';
+    for (int frame = 0; frame < used; ++frame)
+        end = numbers.put(frame > 0 ? put(end, ", ") : end, values.FrameOffsets[frame]);
+    end = numbers.put(put(end, "], \"byte64\": "), values.Byte64);
+    end = numbers.put(put(end, ", \"byte67\": "), values.Byte67);
+    end = put(end, "}");
+    out.append(text, end);
 }
 
 } // namespace
@@ -401,6 +452,8 @@ std::string writeAnimPatch(const AnimPatch& patch)
 {
     std::string out = "{\"format\": " + jsonString(FormatName) + ", \"version\": " + std::to_string(FormatVersion) +
                       ",\n \"entries\": [";
+    // An entry with all its frames takes about 400 characters.
+    out.reserve(out.size() + patch.entries.size() * 400);
     for (std::size_t i = 0; i < patch.entries.size(); ++i) {
         out += i == 0 ? "\n  " : ",\n  ";
         appendEntry(out, patch.entries[i]);

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "data/anim_data_file.h"
 #include "platform/ansi_text.h"
 #include "platform/int_text.h"
+#include "platform/read_file.h"
 
 namespace cadrelle {
 namespace {
@@ -29,7 +31,101 @@ bool allZero(const AnimEntry& entry)
     throw PatchError("entry " + intToHex4(static_cast<std::uint32_t>(entry.entry)) + " lies past the end: " + where);
 }
 
+// One file's blocks, a piece at a time; what the file does not reach reads as zero.
+class BlockPieces {
+public:
+    static constexpr int BlocksPerPiece = 256;
+
+    BlockPieces(const std::filesystem::path& path)
+        : file_(ReadFile::open(path, ShareMode::DenyWrite)),
+          blockCount_(entryCountForFile(path, file_.size()) / EntriesPerBlock), buffer_(BlocksPerPiece * BlockBytes)
+    {
+    }
+
+    int blockCount() const { return blockCount_; }
+
+    void readFrom(int firstBlock)
+    {
+        first_ = firstBlock;
+        const std::size_t got = file_.readAt(static_cast<std::uint64_t>(firstBlock) * BlockBytes, buffer_);
+        std::fill(buffer_.begin() + static_cast<std::ptrdiff_t>(got), buffer_.end(), std::uint8_t{0});
+    }
+    // Entries of a block of the piece last read.
+    const std::uint8_t* entriesOf(int block) const
+    {
+        return buffer_.data() + static_cast<std::size_t>(block - first_) * BlockBytes + HeaderBytes;
+    }
+
+private:
+    ReadFile file_;
+    int blockCount_;
+    std::vector<std::uint8_t> buffer_;
+    int first_ = 0;
+};
+
+AnimEntry entryAt(const std::uint8_t* bytes)
+{
+    AnimEntry entry;
+    std::memcpy(&entry, bytes, sizeof entry);
+    return entry;
+}
+
+constexpr std::size_t BlockEntryBytes = EntriesPerBlock * EntryBytes;
+
+void compareBlock(const BlockPieces& base, const BlockPieces& other, int block, FileComparison& comparison)
+{
+    const std::uint8_t* baseEntries = base.entriesOf(block);
+    const std::uint8_t* otherEntries = other.entriesOf(block);
+    if (std::memcmp(baseEntries, otherEntries, BlockEntryBytes) == 0)
+        return;
+    for (int slot = 0; slot < EntriesPerBlock; ++slot) {
+        const std::size_t at = static_cast<std::size_t>(slot) * EntryBytes;
+        if (std::memcmp(baseEntries + at, otherEntries + at, EntryBytes) == 0)
+            continue;
+        const int entry = block * EntriesPerBlock + slot;
+        comparison.differences.push_back({entry, EntrySides::Both});
+        comparison.patch.entries.push_back({entry, entryAt(otherEntries + at), {}});
+    }
+}
+
+void listOneSided(const BlockPieces& longer, int block, EntrySides sides, FileComparison& comparison)
+{
+    const std::uint8_t* entries = longer.entriesOf(block);
+    for (int slot = 0; slot < EntriesPerBlock; ++slot) {
+        const int entry = block * EntriesPerBlock + slot;
+        comparison.differences.push_back({entry, sides});
+        const AnimEntry values = entryAt(entries + static_cast<std::size_t>(slot) * EntryBytes);
+        if (sides == EntrySides::OtherOnly && !allZero(values))
+            comparison.patch.entries.push_back({entry, values, {}});
+    }
+}
+
 } // namespace
+
+FileComparison compareAnimDataFiles(const std::filesystem::path& base, const std::filesystem::path& other)
+{
+    BlockPieces basePieces(base);
+    BlockPieces otherPieces(other);
+    const int common = std::min(basePieces.blockCount(), otherPieces.blockCount());
+    const int all = std::max(basePieces.blockCount(), otherPieces.blockCount());
+    const bool baseLonger = basePieces.blockCount() > common;
+    FileComparison comparison;
+    for (int first = 0; first < all; first += BlockPieces::BlocksPerPiece) {
+        const int end = std::min(first + BlockPieces::BlocksPerPiece, all);
+        if (first < basePieces.blockCount())
+            basePieces.readFrom(first);
+        if (first < otherPieces.blockCount())
+            otherPieces.readFrom(first);
+        for (int block = first; block < end; ++block) {
+            if (block < common)
+                compareBlock(basePieces, otherPieces, block, comparison);
+            else
+                listOneSided(baseLonger ? basePieces : otherPieces, block,
+                             baseLonger ? EntrySides::BaseOnly : EntrySides::OtherOnly, comparison);
+        }
+    }
+    return comparison;
+}
 
 std::vector<EntryDifference> differingEntries(const AnimTable& base, const AnimTable& other)
 {

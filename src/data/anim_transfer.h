@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,16 @@ struct EntryDifference {
 // order, and every entry that only the longer table has. Both tables need
 // their entry storage.
 std::vector<EntryDifference> differingEntries(const AnimTable& base, const AnimTable& other);
+
+// Two animdata.mul files compared as differingEntries compares the tables
+// that reading them gives, and the patch that differencePatch makes of them,
+// without names. The files are read a piece at a time, side by side, so that
+// memory stays small whatever their size. Throws FileError as reading does.
+struct FileComparison {
+    std::vector<EntryDifference> differences;
+    AnimPatch patch;
+};
+FileComparison compareAnimDataFiles(const std::filesystem::path& base, const std::filesystem::path& other);
 
 // The given entries of the table, named after its item names. The numbers
 // lie below the table's entry count, in ascending order, each once.

@@ -56,7 +56,9 @@ protected:
     ProgramRun git(std::vector<std::string> arguments)
     {
         arguments.insert(arguments.begin(), {"-C", repo_.string()});
-        const std::string path = test::cliProgram().parent_path().string() + ":" + std::getenv("PATH");
+        const char* searched = std::getenv("PATH");
+        const std::string path =
+            test::cliProgram().parent_path().string() + ":" + (searched ? searched : "/usr/bin:/bin");
         ProgramRun result =
             test::runProgram(git_, arguments, dir_.path(),
                              {"HOME=" + home_.string(), "XDG_CONFIG_HOME=" + home_.string(), "GIT_CONFIG_NOSYSTEM=1",

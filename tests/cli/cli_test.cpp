@@ -286,8 +286,9 @@ TEST_P(CliRefusedPatch, ExitsWith2AndLeavesTheFileAsItWas)
     const Bytes original = shardFile();
     const std::string animData = file("animdata.mul", original);
     const std::string patchPath = textFile("patch.json", GetParam().patch);
-    const auto earlier = fs::file_time_type::clock::now() - std::chrono::hours(2);
-    fs::last_write_time(pathOf(animData), earlier);
+    // Two hours back, so that any write would show; read back as the file system keeps it.
+    fs::last_write_time(pathOf(animData), fs::file_time_type::clock::now() - std::chrono::hours(2));
+    const auto earlier = fs::last_write_time(pathOf(animData));
 
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"apply", patchPath, animData}, {"apply", patchPath, animData, "--dry-run"}}) {

@@ -5,9 +5,13 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "data/anim_data_file.h"
 #include "data/anim_transfer.h"
+#include "support/game_file_layouts.h"
+#include "support/temp_dir.h"
 
 namespace cadrelle {
 namespace {
@@ -198,6 +202,77 @@ TEST(PatchOfEntries, NamesEachEntryFromTheTablesNamesInUtf8)
     EXPECT_EQ(patch.entries[0].name, "");
     EXPECT_EQ(patch.entries[1].name, "caf\xC3\xA9 \xE2\x82\xAC");
     EXPECT_EQ(std::memcmp(&patch.entries[1].values, &table->entry(0x0E31), sizeof(AnimEntry)), 0);
+}
+
+// Files of every kind of length, each pair compared piece by piece, must give
+// what comparing the tables that reading them gives does.
+struct FileShape {
+    std::size_t size;
+    std::uint8_t seed;
+};
+
+TEST(FileComparison, GivesWhatComparingTheReadTablesGives)
+{
+    using test::AnimLayout;
+    const std::size_t classic = AnimLayout::ClassicSize, block = AnimLayout::BlockBytes;
+    const std::vector<FileShape> shapes = {
+        {0, 0},
+        {AnimLayout::entryOffset(0x0E31) + 30, 1}, // ends inside an entry
+        {classic, 1},
+        {classic, 2},
+        {classic + 100, 1},         // a cut block after the classic ones
+        {classic + 300 * block, 1}, // more than a piece past them
+        {classic + 300 * block + 7, 2},
+        {AnimLayout::MaxBlocks * block, 3},
+    };
+    test::TempDir dir;
+    std::vector<std::string> paths;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        test::Bytes bytes = test::patternBytes(shapes[i].size, shapes[i].seed);
+        // Stretches of entries equal in several files, and zero entries past the classic end.
+        for (std::size_t at = 0; at + 2 * block <= bytes.size(); at += 5 * block)
+            std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), 2 * block, std::uint8_t{0});
+        paths.push_back(dir.file("file" + std::to_string(i) + ".mul"));
+        test::writeBytes(paths.back(), bytes);
+    }
+    AnimDataFile io;
+    for (const std::string& base : paths)
+        for (const std::string& other : paths) {
+            const auto baseTable = std::make_unique<AnimTable>();
+            const auto otherTable = std::make_unique<AnimTable>();
+            io.read(base, *baseTable);
+            io.read(other, *otherTable);
+            const std::vector<EntryDifference> expected = differingEntries(*baseTable, *otherTable);
+            const AnimPatch expectedPatch = differencePatch(*otherTable, expected);
+
+            const FileComparison comparison = compareAnimDataFiles(base, other);
+            EXPECT_EQ(comparison.differences, expected) << base << " against " << other;
+            ASSERT_EQ(comparison.patch.entries.size(), expectedPatch.entries.size()) << base << " against " << other;
+            for (std::size_t i = 0; i < expectedPatch.entries.size(); ++i) {
+                EXPECT_EQ(comparison.patch.entries[i].entry, expectedPatch.entries[i].entry);
+                EXPECT_EQ(std::memcmp(&comparison.patch.entries[i].values, &expectedPatch.entries[i].values,
+                                      sizeof(AnimEntry)),
+                          0);
+            }
+        }
+}
+
+TEST(FileComparison, AFileTooLongOrMissingIsRefusedByName)
+{
+    test::TempDir dir;
+    const std::string fine = dir.file("fine.mul"), tooLong = dir.file("long.mul");
+    test::writeBytes(fine, test::Bytes(test::AnimLayout::ClassicSize, 0));
+    test::writeBytes(tooLong, test::Bytes(test::AnimLayout::LongestSize + 1, 0));
+    for (const auto& [base, other, named] : {std::tuple{fine, tooLong, tooLong},
+                                             {tooLong, fine, tooLong},
+                                             {fine, dir.file("missing.mul"), dir.file("missing.mul")}}) {
+        try {
+            compareAnimDataFiles(base, other);
+            ADD_FAILURE() << "no error for " << named;
+        } catch (const FileError& error) {
+            EXPECT_NE(error.message().find(named), std::string::npos) << error.message();
+        }
+    }
 }
 
 } // namespace

@@ -123,7 +123,8 @@ drive_files >"$scratch/before-install"
 wine "$installer" /S || fail "the installer ended with exit code $?"
 drive_files >"$scratch/after-install"
 installed=$(unix_path "$install_folder")
-expected="cadrelle.exe
+expected="cadrelle-cli.exe
+cadrelle.exe
 libgcc_s_seh-1.dll
 libstdc++-6.dll
 libwinpthread-1.dll
@@ -135,6 +136,11 @@ styles/qwindowsvistastyle.dll
 Uninstall.exe"
 actual=$(cd "$installed" && find . -type f | sed 's|^\./||' | sort -f)
 [ "$actual" = "$expected" ] || fail "the installed files are not the expected ones: $(diff <(echo "$expected") <(echo "$actual"))"
+
+step "the installed cadrelle-cli.exe runs from its folder"
+cli_version=$(wine "$installed/cadrelle-cli.exe" --version </dev/null 2>&1 | tr -d '\r') ||
+  fail "cadrelle-cli.exe --version ended with exit code $?: $cli_version"
+[[ $cli_version == "cadrelle-cli "[0-9]* ]] || fail "cadrelle-cli.exe --version printed '$cli_version'"
 
 step "Apps and features lists the program with its uninstaller"
 registered() { wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_SZ *//p"; }
