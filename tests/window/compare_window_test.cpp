@@ -59,9 +59,12 @@ protected:
     }
     void writeOther(std::size_t blocks = OtherBlocks)
     {
-        otherBytes = animDataBytes(
-            {{Same, SameValues}, {Changed, ChangedAfter}, {UnnamedByte, UnnamedAfter}, {NewAnimated, NewValues}},
-            blocks);
+        std::map<int, AnimEntry> entries{
+            {Same, SameValues}, {Changed, ChangedAfter}, {UnnamedByte, UnnamedAfter}, {NewAnimated, NewValues}};
+        // A file shorter than the table has no room for the new entry.
+        if (static_cast<std::size_t>(NewAnimated) >= blocks * AnimLayout::EntriesPerBlock)
+            entries.erase(NewAnimated);
+        otherBytes = animDataBytes(entries, blocks);
         writeBytes(otherPath, otherBytes);
     }
     void openCompare()

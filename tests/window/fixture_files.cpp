@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 namespace cadrelle::test {
-namespace {
-
-} // namespace
 
 AnimEntry animEntry(std::uint8_t frameCount, std::uint8_t frameInterval, const std::vector<std::int8_t>& frames)
 {
@@ -25,8 +24,12 @@ std::size_t animEntryOffset(int entry)
 Bytes animDataBytes(const std::map<int, AnimEntry>& entries, std::size_t blocks, std::size_t cut)
 {
     Bytes bytes(blocks * AnimLayout::BlockBytes + cut, 0);
-    for (const auto& [number, entry] : entries)
+    for (const auto& [number, entry] : entries) {
+        // A fixture's mistake, caught here rather than as a write past the bytes.
+        if (static_cast<std::size_t>(number) >= blocks * AnimLayout::EntriesPerBlock)
+            throw std::out_of_range("entry " + std::to_string(number) + " lies past the file's blocks");
         std::memcpy(bytes.data() + animEntryOffset(number), &entry, sizeof entry);
+    }
     return bytes;
 }
 
