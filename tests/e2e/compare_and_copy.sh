@@ -18,19 +18,6 @@ entry=1a2b
 name=compare_and_copy
 source "$(dirname "$0")/script_common.sh"
 
-no_window_named() { ! xdotool search --onlyvisible --name "$1" >/dev/null; }
-wait_until_gone() { wait_until 10 no_window_named "$1" || fail "window '$1' did not close"; }
-
-# The dialog opens with the focus in its file-name field.
-choose_in_dialog() {
-  local dialog
-  dialog=$(wait_for_window '^Open$')
-  focus "$dialog"
-  type_text "$1"
-  keys Return
-  wait_until_gone '^Open$'
-}
-
 xset r off
 mkdir -p "$scratch/files"
 "$game_files" "$scratch/files" "$entry" 12 9 2 -7

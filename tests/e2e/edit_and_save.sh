@@ -24,21 +24,6 @@ found=1a2d found_count=40
 name=edit_and_save
 source "$(dirname "$0")/script_common.sh"
 
-# Waits up to 10 seconds for no shown window's title to match.
-no_window_named() { ! xdotool search --onlyvisible --name "$1" >/dev/null; }
-wait_until_gone() { wait_until 10 no_window_named "$1" || fail "window '$1' did not close"; }
-
-# The dialog opens with the focus in its file-name field; the file need not
-# be in the folder it shows.
-choose_in_dialog() {
-  local dialog
-  dialog=$(wait_for_window '^Open$')
-  focus "$dialog"
-  type_text "$1"
-  keys Return
-  wait_until_gone '^Open$'
-}
-
 cancel_dialog() {
   local dialog
   dialog=$(wait_for_window '^Open$')

@@ -2,7 +2,7 @@
 # screenshot, beside which a failure leaves a picture of the whole screen).
 # A scratch folder that goes at the end with the program started last, steps
 # with their times, waits bounded by time, the keyboard, the walk from Load to
-# the two Change buttons, and the program's end.
+# the two Change buttons, our own open-file dialog, and the program's end.
 
 scratch=$(mktemp -d)
 app_pid=
@@ -130,4 +130,20 @@ start_program() {
 close_and_expect_exit() {
   "$wm_message" close "$1"
   expect_clean_exit
+}
+
+# On Linux: waits up to 10 seconds for no shown window's title to match.
+# (Wine's windows are told apart by id: its script has its own.)
+no_window_named() { ! xdotool search --onlyvisible --name "$1" >/dev/null; }
+wait_until_gone() { wait_until 10 no_window_named "$1" || fail "window '$1' did not close"; }
+
+# On Linux: our own open-file dialog, which opens with the focus in its
+# file-name field; the file need not be in the folder it shows.
+choose_in_dialog() {
+  local dialog
+  dialog=$(wait_for_window '^Open$')
+  focus "$dialog"
+  type_text "$1"
+  keys Return
+  wait_until_gone '^Open$'
 }
