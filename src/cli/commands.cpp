@@ -13,7 +13,6 @@
 #include "platform/ansi_text.h"
 #include "platform/int_text.h"
 #include "platform/path_text.h"
-#include "platform/read_file.h"
 
 namespace cadrelle::cli {
 namespace {
@@ -70,18 +69,6 @@ void appendDumpLine(std::string& out, const AnimTable& table, int n, bool named)
     if (entry.Byte67 != 0)
         out += " byte67 " + std::to_string(entry.Byte67);
     out += '\n';
-}
-
-std::string readPatchText(const std::filesystem::path& path)
-{
-    const ReadFile file = ReadFile::open(path, ShareMode::DenyWrite);
-    const std::uint64_t size = file.size();
-    if (size > MaxPatchBytes)
-        throw PatchError("it holds " + std::to_string(size) + " bytes, more than the " + std::to_string(MaxPatchBytes) +
-                         " that a patch may hold");
-    std::string text(static_cast<std::size_t>(size), '\0');
-    text.resize(file.readAt(0, {reinterpret_cast<std::uint8_t*>(text.data()), text.size()}));
-    return text;
 }
 
 Outcome trouble(std::string message)

@@ -13,6 +13,7 @@
 
 #include "platform/hex_digit.h"
 #include "platform/int_text.h"
+#include "platform/read_file.h"
 
 namespace cadrelle {
 namespace {
@@ -436,6 +437,18 @@ void appendEntry(std::string& out, const PatchEntry& entry)
 }
 
 } // namespace
+
+std::string readPatchText(const std::filesystem::path& path)
+{
+    const ReadFile file = ReadFile::open(path, ShareMode::DenyWrite);
+    const std::uint64_t size = file.size();
+    if (size > MaxPatchBytes)
+        throw PatchError("it holds " + std::to_string(size) + " bytes, more than the " + std::to_string(MaxPatchBytes) +
+                         " that a patch may hold");
+    std::string text(static_cast<std::size_t>(size), '\0');
+    text.resize(file.readAt(0, {reinterpret_cast<std::uint8_t*>(text.data()), text.size()}));
+    return text;
+}
 
 AnimPatch readAnimPatch(std::string_view text)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ inline constexpr std::size_t MaxPatchBytes = 64 * 1024 * 1024;
 
 // Throws PatchError for any text that is not a whole, valid patch.
 AnimPatch readAnimPatch(std::string_view text);
+// A patch file's text, refused unread when it is larger than MaxPatchBytes;
+// throws PatchError for that and the read_file.h errors for the file.
+std::string readPatchText(const std::filesystem::path& path);
 
 // One entry a line, so that a patch reads and diffs well. The entries must be
 // in ascending order, each number once.

@@ -10,7 +10,6 @@
 
 #include "data/anim_transfer.h"
 #include "platform/int_text.h"
-#include "platform/read_file.h"
 #include "platform/replace_file.h"
 #include "window/file_types.h"
 
@@ -134,14 +133,8 @@ bool EntryTransfer::choose(OpenFileDialog& dialog, const std::string& initialDir
 AnimPatch readPatchFile(const std::filesystem::path& path)
 {
     const std::string name = QString::fromStdU16String(path.filename().u16string()).toStdString();
-    const ReadFile file = ReadFile::open(path, ShareMode::DenyWrite);
-    if (file.size() > MaxPatchBytes)
-        throw PatchError("The patch " + name + " is larger than " + std::to_string(MaxPatchBytes / (1024 * 1024)) +
-                         " MiB");
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.size()));
-    bytes.resize(file.readAt(0, bytes));
     try {
-        return readAnimPatch({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+        return readAnimPatch(readPatchText(path));
     } catch (const PatchError& error) {
         throw PatchError("The patch " + name + " was refused: " + error.message());
     }
