@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QWindow>
@@ -51,6 +52,33 @@ void showAndWaitUntilExposed(QWidget& window)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+namespace {
+
+class PictureWindow : public QWidget {
+public:
+    PictureWindow(QSize size, const QImage& picture) : picture_(picture)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(rect(), picture_); }
+
+private:
+    const QImage& picture_;
+};
+
+} // namespace
+
+std::unique_ptr<QWidget> showBareWindow(QSize size, const QImage& picture)
+{
+    auto window = std::make_unique<PictureWindow>(size, picture);
+    showAndWaitUntilExposed(*window);
+    window->repaint();
+    return window;
+}
+
 ChosenFilesWindow::ChosenFilesWindow(const std::string& animData, const std::string& tileData)
     : window_(table_, dialogs_, [] { return std::string(); })
 {
@@ -76,6 +104,15 @@ int ChosenFilesWindow::entryLines() const
 void ChosenFilesWindow::paint()
 {
     window_.repaint();
+}
+
+// A click's changes reach the screen through timers and posted events, some
+// of which post more: the repaint paints whatever is still marked.
+void ChosenFilesWindow::settle()
+{
+    QApplication::processEvents();
+    window_.repaint();
+    QApplication::processEvents();
 }
 
 } // namespace cadrelle::bench

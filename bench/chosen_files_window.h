@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include <QImage>
+#include <QSize>
 
 #include "data/anim_table.h"
 #include "preset_dialogs.h"
@@ -13,6 +17,11 @@ namespace cadrelle::bench {
 // Shows the window and waits until the window system has mapped it.
 void showAndWaitUntilExposed(QWidget& window);
 
+// The least that any new window costs: a bare top-level window of the size
+// given, shown, mapped by the window system, and painted once with the
+// picture zoomed to fill it.
+std::unique_ptr<QWidget> showBareWindow(QSize size, const QImage& picture);
+
 // The editor's window, shown, with both game files chosen by clicks on their
 // fields, as a user would, and no game folder recorded. Needs a QApplication.
 class ChosenFilesWindow {
@@ -23,6 +32,9 @@ public:
     int entryLines() const;
     // Paints the whole window now, as the event loop would after a Load.
     void paint();
+    // Delivers what the last step left pending and paints what it changed, as
+    // the event loop does before the user takes the next step.
+    void settle();
 
     // Clicks the entry's line, and opens the preview on it with Ctrl+P.
     void selectEntry(int entry);

@@ -1,7 +1,8 @@
 // Opening the compare window on two full classic files whose every entry
 // differs, from the command until its list is painted, beside the floor that
-// no comparison can beat: the other file read in one call and one repaint of
-// the compare window already open. Run on the display of the environment.
+// no comparison can beat: the other file read in one call and a bare new
+// window of the compare window's size, shown, mapped by the window system and
+// painted once. Run on the display of the environment.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QImage>
 
 #include "bench_files.h"
 #include "chosen_files_window.h"
@@ -24,16 +26,22 @@ std::unique_ptr<ChosenFilesWindow> loaded()
 {
     auto window = std::make_unique<ChosenFilesWindow>(files().animData(), files().tileData());
     window->clickLoad();
+    window->settle();
     return window;
 }
 
-void CompareOpenFloor(benchmark::State& state, ChosenFilesWindow& open)
+void CompareOpenFloor(benchmark::State& state, QSize size)
 {
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
     std::vector<std::uint8_t> other(std::filesystem::file_size(files().otherAnimData()));
     for (auto _ : state) {
         cadrelle::bench::BenchFiles::readWhole(files().otherAnimData(), other);
         benchmark::DoNotOptimize(other.data());
-        open.paintCompare();
+        auto window = cadrelle::bench::showBareWindow(size, picture);
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
     }
 }
 
@@ -57,7 +65,7 @@ void CompareOpen(benchmark::State& state)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    cadrelle::bench::initializeInterleaved(argc, argv);
     auto open = loaded();
     open->openCompare(files().otherAnimData());
     open->paintCompare();
@@ -65,8 +73,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "compare_bench: the compare window did not open\n");
         return 1;
     }
-    benchmark::RegisterBenchmark("CompareOpenFloor", [&](benchmark::State& state) { CompareOpenFloor(state, *open); })
-        ->Repetitions(15)
+    const QSize compareSize = open->compareWindow().size();
+    benchmark::RegisterBenchmark("CompareOpenFloor",
+                                 [compareSize](benchmark::State& state) { CompareOpenFloor(state, compareSize); })
+        ->Iterations(10)
+        ->Repetitions(9)
         ->ReportAggregatesOnly(true)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("CompareOpen", CompareOpen)

@@ -8,6 +8,11 @@
 
 namespace cadrelle::bench {
 
+// benchmark::Initialize with the repetitions of the benchmarks taken in turn,
+// so that a machine that gets busier or quieter during the run moves a
+// measure and its floor alike.
+void initializeInterleaved(int argc, char** argv);
+
 // Prints the console report and keeps each benchmark's median, so that a
 // ratio against a floor measured in the same run can be printed at the end.
 class MedianReporter : public benchmark::ConsoleReporter {

@@ -20,9 +20,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QImage>
-#include <QPainter>
 #include <QTimer>
-#include <QWidget>
 
 #include "bench_files.h"
 #include "chosen_files_window.h"
@@ -41,24 +39,9 @@ std::unique_ptr<ChosenFilesWindow> loadedOnPreviewEntry()
     auto window = std::make_unique<ChosenFilesWindow>(files().previewAnimData(), files().tileData());
     window->clickLoad();
     window->selectEntry(cadrelle::bench::PreviewEntry);
+    window->settle();
     return window;
 }
-
-// A window that only paints its picture, zoomed to fill it.
-class PictureWindow : public QWidget {
-public:
-    PictureWindow(QSize size, const QImage& picture) : picture_(picture)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        resize(size);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(rect(), picture_); }
-
-private:
-    const QImage& picture_;
-};
 
 // A new top-level window beside the main window, of the preview's size.
 void NewWindowFloor(benchmark::State& state, QSize size)
@@ -66,9 +49,7 @@ void NewWindowFloor(benchmark::State& state, QSize size)
     QImage picture(cadrelle::bench::PreviewSide, cadrelle::bench::PreviewSide, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::darkRed);
     for (auto _ : state) {
-        auto window = std::make_unique<PictureWindow>(size, picture);
-        cadrelle::bench::showAndWaitUntilExposed(*window);
-        window->repaint();
+        auto window = cadrelle::bench::showBareWindow(size, picture);
         state.PauseTiming();
         window.reset();
         state.ResumeTiming();
@@ -154,13 +135,7 @@ void reportPlaying(ChosenFilesWindow& open)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    // Repetitions of the benchmarks in turn, so that a machine that gets
-    // busier or quieter during the run moves a measure and its floor alike.
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleaved);
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    cadrelle::bench::initializeInterleaved(argc, argv);
     auto open = loadedOnPreviewEntry();
     open->openPreview();
     open->paintPreview();
