@@ -5,6 +5,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "bench_files.h"
 #include "cli/commands.h"
+#include "data/anim_table.h"
 #include "median_reporter.h"
 #include "support/temp_dir.h"
 
@@ -23,33 +25,57 @@ using cadrelle::bench::LongAnimDataSize;
 using cadrelle::test::AnimLayout;
 
 constexpr int PatchedEntries = 1000;
+// A typical animation cycles through a handful of frames.
+constexpr int TypicalFrames = 8;
 
-// A shard's copy of the newer client's file, 1,000 entries spread over it
-// changed, and the patches from the client's file to it and back.
+// A shard's copy of the newer client's file and a target to apply to, 1,000
+// entries spread over them given animations of the number of frames, two
+// animations apart, and the patches from one to the other and back. With all
+// 64 frames and the unnamed bytes set, its patches are the largest that 1,000
+// entries make.
 class PatchFiles {
 public:
-    PatchFiles()
+    explicit PatchFiles(int frames)
     {
         std::vector<std::uint8_t> bytes(LongAnimDataSize);
         BenchFiles::readWhole(files().longAnimData(), bytes);
+        animate(bytes, frames, 0);
         BenchFiles::writeWhole(target(), bytes);
-        const int step = AnimLayout::MaxBlocks * AnimLayout::EntriesPerBlock / PatchedEntries;
-        for (int n = 0; n < PatchedEntries; ++n) {
-            const std::size_t at = AnimLayout::entryOffset(static_cast<std::size_t>(n * step));
-            for (std::size_t i = 0; i < AnimLayout::EntryBytes; ++i)
-                bytes[at + i] = static_cast<std::uint8_t>(n + i);
-        }
+        animate(bytes, frames, 1);
         BenchFiles::writeWhole(shard(), bytes);
-        writePatch(forward(), files().longAnimData(), shard());
-        writePatch(backward(), shard(), files().longAnimData());
+        writePatch(forward(), target(), shard());
+        writePatch(backward(), shard(), target());
     }
 
     std::string shard() const { return dir_.file("shard.mul"); }
     std::string target() const { return dir_.file("target.mul"); }
+    // The patches take turns, so that each apply changes all 1,000 entries.
+    std::string nextPatch()
+    {
+        const std::string next = forwardNext_ ? forward() : backward();
+        forwardNext_ = !forwardNext_;
+        return next;
+    }
+
+private:
     std::string forward() const { return dir_.file("forward.json"); }
     std::string backward() const { return dir_.file("backward.json"); }
 
-private:
+    static void animate(std::vector<std::uint8_t>& bytes, int frames, int animation)
+    {
+        const int step = AnimLayout::MaxBlocks * AnimLayout::EntriesPerBlock / PatchedEntries;
+        const bool whole = frames == cadrelle::FrameSlots;
+        for (int n = 0; n < PatchedEntries; ++n) {
+            std::uint8_t* entry = bytes.data() + AnimLayout::entryOffset(static_cast<std::size_t>(n * step));
+            std::fill_n(entry, AnimLayout::EntryBytes, std::uint8_t{0});
+            for (int frame = 0; frame < frames; ++frame)
+                entry[frame] = static_cast<std::uint8_t>(1 + (n + frame + animation) % 120);
+            entry[AnimLayout::FrameCountAt] = static_cast<std::uint8_t>(frames);
+            entry[AnimLayout::FrameIntervalAt] = static_cast<std::uint8_t>(1 + animation);
+            entry[64] = entry[67] = whole ? static_cast<std::uint8_t>(1 + animation) : 0;
+        }
+    }
+
     static void writePatch(const std::string& path, const std::string& base, const std::string& other)
     {
         const cadrelle::cli::Outcome outcome = cadrelle::cli::diff(base, other, std::nullopt);
@@ -59,11 +85,18 @@ private:
     }
 
     cadrelle::test::TempDir dir_;
+    bool forwardNext_ = true;
 };
 
-PatchFiles& patchFiles()
+PatchFiles& largestPatches()
 {
-    static PatchFiles made;
+    static PatchFiles made(cadrelle::FrameSlots);
+    return made;
+}
+
+PatchFiles& typicalPatches()
+{
+    static PatchFiles made(TypicalFrames);
     return made;
 }
 
@@ -72,7 +105,7 @@ void ReadBothFloor(benchmark::State& state)
     std::vector<std::uint8_t> base(LongAnimDataSize), other(LongAnimDataSize);
     for (auto _ : state) {
         BenchFiles::readWhole(files().longAnimData(), base);
-        BenchFiles::readWhole(patchFiles().shard(), other);
+        BenchFiles::readWhole(largestPatches().shard(), other);
         benchmark::DoNotOptimize(other.data());
     }
 }
@@ -80,7 +113,7 @@ void ReadBothFloor(benchmark::State& state)
 void Diff(benchmark::State& state)
 {
     for (auto _ : state) {
-        const cadrelle::cli::Outcome outcome = cadrelle::cli::diff(files().longAnimData(), patchFiles().shard(), {});
+        const cadrelle::cli::Outcome outcome = cadrelle::cli::diff(files().longAnimData(), largestPatches().shard(), {});
         if (outcome.exitCode != 1)
             state.SkipWithError("diff found no differences");
         benchmark::DoNotOptimize(outcome.output.data());
@@ -94,16 +127,12 @@ void WriteFloor(benchmark::State& state)
         BenchFiles::writeWhole(files().plainCopy(), bytes, true);
 }
 
-// Each apply changes all 1,000 entries: the patches take turns, across repetitions too.
-void Apply(benchmark::State& state)
+void Apply(benchmark::State& state, PatchFiles& patches)
 {
-    static bool forward = true;
     for (auto _ : state) {
-        const auto& patch = forward ? patchFiles().forward() : patchFiles().backward();
-        const cadrelle::cli::Outcome outcome = cadrelle::cli::apply(patch, patchFiles().target(), false);
+        const cadrelle::cli::Outcome outcome = cadrelle::cli::apply(patches.nextPatch(), patches.target(), false);
         if (outcome.exitCode != 0 || outcome.output.find(": 1000 of 1000 entries changed") == std::string::npos)
             state.SkipWithError("the apply did not change every entry");
-        forward = !forward;
     }
 }
 
@@ -111,7 +140,14 @@ constexpr int Repetitions = 15;
 BENCHMARK(ReadBothFloor)->Repetitions(Repetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Diff)->Repetitions(Repetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WriteFloor)->Repetitions(Repetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Apply)->Repetitions(Repetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Apply, Largest, largestPatches())
+    ->Repetitions(Repetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Apply, Typical, typicalPatches())
+    ->Repetitions(Repetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -123,11 +159,17 @@ int main(int argc, char** argv)
     mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     benchmark::Initialize(&argc, argv);
-    patchFiles(); // made before any timing
+    // Made before any timing.
+    largestPatches();
+    typicalPatches();
     cadrelle::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("diff of two files of 8192 blocks, 1000 entries apart", "Diff", "ReadBothFloor", 2.0);
-    reporter.printRatio("apply of a 1000-entry patch to a file of 8192 blocks", "Apply", "WriteFloor", 1.5);
+    reporter.printRatio("apply of a 1000-entry patch, every entry of 64 frames and both unnamed bytes, to a file of "
+                        "8192 blocks",
+                        "Apply/Largest", "WriteFloor", 1.5);
+    reporter.printRatio("apply of a 1000-entry patch, every entry of 8 frames, to a file of 8192 blocks",
+                        "Apply/Typical", "WriteFloor", 1.5);
     benchmark::Shutdown();
     return 0;
 }
