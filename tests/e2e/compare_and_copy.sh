@@ -51,10 +51,7 @@ cmp -s "$scratch/animdata-before.mul" "$scratch/files/animdata.mul" || fail "the
 step "save: back in the main window, Save is one Shift+Tab from Items"
 focus "$window"
 keys shift+Tab space
-notice=$(wait_for_window '^Cadrelle by Quessel$')
-focus "$notice"
-keys Return
-wait_until_gone '^Cadrelle by Quessel$'
+close_notice
 
 step "screenshot of both windows"
 "$wm_message" settle "$window"
@@ -64,10 +61,6 @@ step "close the main window, which takes the compare window along, and wait for 
 close_and_expect_exit "$window"
 
 step "compare the saved file with the other file, and the other file with what it was"
-if ! cmp "$scratch/files/other.mul" "$scratch/files/animdata.mul"; then
-  echo "differing bytes (offset, expected, saved; octal):" >&2
-  cmp -l "$scratch/files/other.mul" "$scratch/files/animdata.mul" | head -n 20 >&2
-  fail "the saved animdata.mul does not hold the copied entry, or holds more"
-fi
+expect_same_bytes "$scratch/files/other.mul" "$scratch/files/animdata.mul" "the saved animdata.mul does not hold the copied entry, or holds more"
 cmp "$scratch/other-before.mul" "$scratch/files/other.mul" || fail "the compared file was written"
 echo "compare_and_copy: passed"

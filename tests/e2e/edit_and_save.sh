@@ -104,20 +104,13 @@ printf "\\$(printf %03o "$found_count")" |
 step "save: Load and Save follow JumpID and Jump; the file fields are skipped"
 press 4 Tab
 keys space
-notice=$(wait_for_window '^Cadrelle by Quessel$')
-focus "$notice"
-keys Return
-wait_until_gone '^Cadrelle by Quessel$'
+close_notice
 
 step "close the window and wait for the program to end"
 close_and_expect_exit "$window"
 
 step "compare the saved file with the expected bytes"
-if ! cmp "$scratch/files/expected.mul" "$scratch/files/animdata.mul"; then
-  echo "differing bytes (offset, expected, saved; octal):" >&2
-  cmp -l "$scratch/files/expected.mul" "$scratch/files/animdata.mul" | head -n 20 >&2
-  fail "the saved animdata.mul is not the expected one"
-fi
+expect_same_bytes "$scratch/files/expected.mul" "$scratch/files/animdata.mul" "the saved animdata.mul is not the expected one"
 step "no file was left behind but the saved animdata.mul"
 left=$(files_below "$scratch/home" "$scratch/config" "$scratch/work")
 [ -z "$left" ] || fail "the run left files behind: $left"

@@ -184,11 +184,7 @@ step "close the window and wait for the program to end"
 close_and_wait
 
 step "compare the saved file with the expected bytes"
-if ! cmp "$game/expected.mul" "$game/animdata.mul"; then
-  echo "differing bytes (offset, expected, saved; octal):" >&2
-  cmp -l "$game/expected.mul" "$game/animdata.mul" | head -n 20 >&2
-  fail "the saved animdata.mul is not the expected one"
-fi
+expect_same_bytes "$game/expected.mul" "$game/animdata.mul" "the saved animdata.mul is not the expected one"
 
 step "record the game in the registry's 32-bit view, as its installer does"
 wine reg add "$game_key" /v ExePath /t REG_SZ /d "$game_folder\\client.exe" /reg:32 /f >/dev/null ||

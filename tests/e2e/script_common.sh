@@ -2,7 +2,8 @@
 # screenshot, beside which a failure leaves a picture of the whole screen).
 # A scratch folder that goes at the end with the program started last, steps
 # with their times, waits bounded by time, the keyboard, the walk from Load to
-# the two Change buttons, our own open-file dialog, and the program's end.
+# the two Change buttons, our own open-file dialog and notice box, the
+# comparison of a saved file with its expected bytes, and the program's end.
 
 scratch=$(mktemp -d)
 app_pid=
@@ -146,4 +147,25 @@ choose_in_dialog() {
   type_text "$1"
   keys Return
   wait_until_gone '^Open$'
+}
+
+# On Linux: the program's notice box, closed by Enter. (Wine's script has its
+# own, as for wait_until_gone.)
+close_notice() {
+  local notice
+  notice=$(wait_for_window '^Cadrelle by Quessel$')
+  focus "$notice"
+  keys Return
+  wait_until_gone '^Cadrelle by Quessel$'
+}
+
+# Fails with the message, after the first differing bytes, unless the saved
+# file holds the expected bytes. cmp -l exits 1 on a difference: without the
+# || true, pipefail would end the script before the message.
+expect_same_bytes() {
+  local expected=$1 saved=$2 message=$3
+  cmp "$expected" "$saved" && return
+  echo "differing bytes (offset, expected, saved; octal):" >&2
+  cmp -l "$expected" "$saved" | head -n 20 >&2 || true
+  fail "$message"
 }
