@@ -74,17 +74,11 @@ int main(int argc, char** argv)
         return 1;
     }
     const QSize compareSize = open->compareWindow().size();
-    benchmark::RegisterBenchmark("CompareOpenFloor",
-                                 [compareSize](benchmark::State& state) { CompareOpenFloor(state, compareSize); })
-        ->Iterations(10)
-        ->Repetitions(9)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("CompareOpen", CompareOpen)
-        ->Iterations(10)
-        ->Repetitions(9)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMicrosecond);
+    // Each makes a window each time: a set number of times.
+    cadrelle::bench::registerRepeated("CompareOpenFloor", 9, [compareSize](benchmark::State& state) {
+        CompareOpenFloor(state, compareSize);
+    })->Iterations(10);
+    cadrelle::bench::registerRepeated("CompareOpen", 9, CompareOpen)->Iterations(10);
     cadrelle::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("compare window opened on two full classic files, every entry differing, until painted",

@@ -103,13 +103,7 @@ void FindNextClick(benchmark::State& state, ChosenFilesWindow& window)
     }
 }
 
-void registerBenchmark(const char* name, std::function<void(benchmark::State&)> run)
-{
-    benchmark::RegisterBenchmark(name, std::move(run))
-        ->Repetitions(15)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMicrosecond);
-}
+constexpr int Repetitions = 15;
 
 } // namespace
 
@@ -130,9 +124,10 @@ int main(int argc, char** argv)
     if (window.entryLines() != cadrelle::MaxEntryCount)
         return 1;
     window.openFind(Missing);
-    registerBenchmark("FindFloor", [&](benchmark::State& state) { FindFloor(state, names); });
-    registerBenchmark("ShownNamesPass", [&](benchmark::State& state) { ShownNamesPass(state, shown); });
-    registerBenchmark("FindNextClick", [&](benchmark::State& state) { FindNextClick(state, window); });
+    using cadrelle::bench::registerRepeated;
+    registerRepeated("FindFloor", Repetitions, [&](benchmark::State& state) { FindFloor(state, names); });
+    registerRepeated("ShownNamesPass", Repetitions, [&](benchmark::State& state) { ShownNamesPass(state, shown); });
+    registerRepeated("FindNextClick", Repetitions, [&](benchmark::State& state) { FindNextClick(state, window); });
     cadrelle::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("Find Next through 65536 names until the notice", "FindNextClick", "FindFloor", 2.0);

@@ -1,6 +1,7 @@
 #include "median_reporter.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace cadrelle::bench {
 
@@ -11,6 +12,15 @@ void initializeInterleaved(int argc, char** argv)
     arguments.insert(arguments.begin() + 1, interleaved);
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
+}
+
+benchmark::internal::Benchmark* registerRepeated(const char* name, int repetitions,
+                                                 std::function<void(benchmark::State&)> run)
+{
+    return benchmark::RegisterBenchmark(name, std::move(run))
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMicrosecond);
 }
 
 void MedianReporter::ReportRuns(const std::vector<Run>& runs)

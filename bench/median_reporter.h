@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,11 @@ namespace cadrelle::bench {
 // so that a machine that gets busier or quieter during the run moves a
 // measure and its floor alike.
 void initializeInterleaved(int argc, char** argv);
+
+// A benchmark repeated the number of times given and reported by its aggregates in
+// microseconds, as MedianReporter's ratios want it.
+benchmark::internal::Benchmark* registerRepeated(const char* name, int repetitions,
+                                                 std::function<void(benchmark::State&)> run);
 
 // Prints the console report and keeps each benchmark's median, so that a
 // ratio against a floor measured in the same run can be printed at the end.

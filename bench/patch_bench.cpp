@@ -113,7 +113,8 @@ void ReadBothFloor(benchmark::State& state)
 void Diff(benchmark::State& state)
 {
     for (auto _ : state) {
-        const cadrelle::cli::Outcome outcome = cadrelle::cli::diff(files().longAnimData(), largestPatches().shard(), {});
+        const cadrelle::cli::Outcome outcome =
+            cadrelle::cli::diff(files().longAnimData(), largestPatches().shard(), {});
         if (outcome.exitCode != 1)
             state.SkipWithError("diff found no differences");
         benchmark::DoNotOptimize(outcome.output.data());

@@ -144,26 +144,14 @@ int main(int argc, char** argv)
         return 1;
     }
     const QSize previewSize = open->preview().size();
-    benchmark::RegisterBenchmark("NewWindowFloor",
-                                 [previewSize](benchmark::State& state) { NewWindowFloor(state, previewSize); })
-        ->Iterations(10)
-        ->Repetitions(9)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("PreviewOpenFloor", [&](benchmark::State& state) { PreviewOpenFloor(state, *open); })
-        ->Repetitions(15)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("PreviewOpen", PreviewOpen)
-        ->Iterations(10)
-        ->Repetitions(9)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("PreviewFollow", [&](benchmark::State& state) { PreviewFollow(state, *open); })
-        ->Iterations(10)
-        ->Repetitions(9)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMicrosecond);
+    using cadrelle::bench::registerRepeated;
+    // Those that make a window each time run a set number of times.
+    registerRepeated("NewWindowFloor", 9, [previewSize](benchmark::State& state) {
+        NewWindowFloor(state, previewSize);
+    })->Iterations(10);
+    registerRepeated("PreviewOpenFloor", 15, [&](benchmark::State& state) { PreviewOpenFloor(state, *open); });
+    registerRepeated("PreviewOpen", 9, PreviewOpen)->Iterations(10);
+    registerRepeated("PreviewFollow", 9, [&](benchmark::State& state) { PreviewFollow(state, *open); })->Iterations(10);
     cadrelle::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("preview of 64 frames opened until its first frame is painted", "PreviewOpen", "NewWindowFloor",

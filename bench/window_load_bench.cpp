@@ -70,13 +70,7 @@ void FirstLoadClick(benchmark::State& state)
     }
 }
 
-void registerBenchmark(const char* name, std::function<void(benchmark::State&)> run)
-{
-    benchmark::RegisterBenchmark(name, std::move(run))
-        ->Repetitions(15)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMicrosecond);
-}
+constexpr int Repetitions = 15;
 
 } // namespace
 
@@ -96,11 +90,16 @@ int main(int argc, char** argv)
     classicWindow.clickLoad();
     ChosenFilesWindow newerWindow(newer.animData, newer.tileData);
     newerWindow.clickLoad();
-    registerBenchmark("LoadFloor", [&](benchmark::State& state) { LoadFloor(state, classic, classicWindow); });
-    registerBenchmark("LoadClick", [&](benchmark::State& state) { LoadClick(state, classic, classicWindow); });
-    registerBenchmark("FirstLoadClick", FirstLoadClick);
-    registerBenchmark("NewerLoadFloor", [&](benchmark::State& state) { LoadFloor(state, newer, newerWindow); });
-    registerBenchmark("NewerLoadClick", [&](benchmark::State& state) { LoadClick(state, newer, newerWindow); });
+    using cadrelle::bench::registerRepeated;
+    registerRepeated("LoadFloor", Repetitions,
+                     [&](benchmark::State& state) { LoadFloor(state, classic, classicWindow); });
+    registerRepeated("LoadClick", Repetitions,
+                     [&](benchmark::State& state) { LoadClick(state, classic, classicWindow); });
+    registerRepeated("FirstLoadClick", Repetitions, FirstLoadClick);
+    registerRepeated("NewerLoadFloor", Repetitions,
+                     [&](benchmark::State& state) { LoadFloor(state, newer, newerWindow); });
+    registerRepeated("NewerLoadClick", Repetitions,
+                     [&](benchmark::State& state) { LoadClick(state, newer, newerWindow); });
     cadrelle::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("Load click until listed and painted", "LoadClick", "LoadFloor", 4.0);
