@@ -40,12 +40,6 @@ std::string jsonString(std::string_view text)
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-bool allZero(const AnimEntry& entry)
-{
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&entry);
-    return std::all_of(bytes, bytes + sizeof entry, [](std::uint8_t byte) { return byte == 0; });
-}
-
 // Stands for the whole entry on one line, so that a changed entry is one changed line.
 void appendDumpLine(std::string& out, const AnimTable& table, int n, bool named)
 {
@@ -56,9 +50,7 @@ void appendDumpLine(std::string& out, const AnimTable& table, int n, bool named)
         out += jsonString(ansiToUtf8(table.names().name(n)));
     }
     out += " count " + std::to_string(entry.FrameCount) + " interval " + std::to_string(entry.FrameInterval);
-    int used = FrameSlots;
-    while (used > 0 && entry.FrameOffsets[used - 1] == 0)
-        --used;
+    const int used = framesInUse(entry);
     if (used > 0) {
         out += " frames";
         for (int frame = 0; frame < used; ++frame)

@@ -425,9 +425,7 @@ void appendEntry(std::string& out, const PatchEntry& entry)
     end = numbers.put(put(end, ", \"frameCount\": "), values.FrameCount);
     end = numbers.put(put(end, ", \"frameInterval\": "), values.FrameInterval);
     end = put(end, ", \"frames\": [");
-    int used = FrameSlots;
-    while (used > 0 && values.FrameOffsets[used - 1] == 0)
-        --used;
+    const int used = framesInUse(values);
     for (int frame = 0; frame < used; ++frame)
         end = numbers.put(frame > 0 ? put(end, ", ") : end, values.FrameOffsets[frame]);
     end = numbers.put(put(end, "], \"byte64\": "), values.Byte64);

@@ -1,6 +1,26 @@
 #include "data/anim_table.h"
 
+#include <cstring>
+
 namespace cadrelle {
+
+bool sameBytes(const AnimEntry& a, const AnimEntry& b)
+{
+    return std::memcmp(&a, &b, sizeof(AnimEntry)) == 0;
+}
+
+bool allZero(const AnimEntry& entry)
+{
+    return sameBytes(entry, AnimEntry{});
+}
+
+int framesInUse(const AnimEntry& entry)
+{
+    int used = FrameSlots;
+    while (used > 0 && entry.FrameOffsets[used - 1] == 0)
+        --used;
+    return used;
+}
 
 AnimTable::AnimTable() : headers_(ClassicBlockCount) {}
 

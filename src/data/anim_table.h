@@ -26,6 +26,13 @@ static_assert(std::is_standard_layout_v<AnimEntry> && std::is_trivially_copyable
 static_assert(offsetof(AnimEntry, Byte64) == 64 && offsetof(AnimEntry, FrameCount) == 65 &&
               offsetof(AnimEntry, FrameInterval) == 66 && offsetof(AnimEntry, Byte67) == 67);
 
+// Whether the two entries hold the same 68 bytes.
+bool sameBytes(const AnimEntry& a, const AnimEntry& b);
+bool allZero(const AnimEntry& entry);
+// The frame slots from frame 0 up to the last that holds a value: the frames
+// as patches and dumps write them, trailing zeros left out.
+int framesInUse(const AnimEntry& entry);
+
 // Never interpreted: kept as the file's raw bytes.
 using BlockHeader = std::array<std::uint8_t, 4>;
 static_assert(sizeof(BlockHeader) == 4);

@@ -12,16 +12,6 @@
 namespace cadrelle {
 namespace {
 
-bool sameBytes(const AnimEntry& a, const AnimEntry& b)
-{
-    return std::memcmp(&a, &b, sizeof(AnimEntry)) == 0;
-}
-
-bool allZero(const AnimEntry& entry)
-{
-    return sameBytes(entry, AnimEntry{});
-}
-
 [[noreturn]] void refusePastEnd(const PatchEntry& entry, const AnimTable& table)
 {
     const std::string where =

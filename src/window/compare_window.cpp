@@ -1,7 +1,6 @@
 #include "window/compare_window.h"
 
 #include <algorithm>
-#include <cstring>
 #include <set>
 #include <utility>
 
@@ -37,17 +36,10 @@ constexpr int Columns = OtherFrames + 1;
 constexpr int RowHeight = 16;
 constexpr int GapBelowMainWindow = 8;
 
-bool sameBytes(const AnimEntry& a, const AnimEntry& b)
-{
-    return std::memcmp(&a, &b, sizeof(AnimEntry)) == 0;
-}
-
 // The frame values as a patch carries them: from frame 0, trailing zeros left out.
 QString framesText(const AnimEntry& entry)
 {
-    int end = FrameSlots;
-    while (end > 0 && entry.FrameOffsets[end - 1] == 0)
-        --end;
+    const int end = framesInUse(entry);
     QString text;
     for (int slot = 0; slot < end; ++slot) {
         if (slot > 0)
