@@ -19,7 +19,7 @@
 #include "data/anim_data_file.h"
 #include "data/anim_transfer.h"
 #include "platform/ansi_text.h"
-#include "platform/int_text.h"
+#include "window/entry_list_model.h"
 #include "window/entry_transfer.h"
 #include "window/file_types.h"
 #include "window/handler_guard.h"
@@ -47,11 +47,6 @@ QString framesText(const AnimEntry& entry)
         text += QString::number(entry.FrameOffsets[slot]);
     }
     return text;
-}
-
-QString entryNumber(int entry)
-{
-    return QString::fromStdString(intToHex4(static_cast<std::uint32_t>(entry)));
 }
 
 } // namespace
@@ -143,7 +138,7 @@ QString CompareRows::text(int entry, int column) const
     const bool inTable = entry < table_.entryCount();
     const bool inOther = entry < other_.entryCount();
     switch (column) {
-    case EntryColumn: return entryNumber(entry);
+    case EntryColumn: return entryNumberText(entry);
     case NameColumn: return QString::fromStdString(ansiToUtf8(table_.names().name(entry)));
     case BytesColumn: return bytesText(entry);
     case Count: return inTable ? QString::number(table_.entry(entry).FrameCount) : QString();

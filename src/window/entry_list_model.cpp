@@ -7,6 +7,11 @@
 
 namespace cadrelle {
 
+QString entryNumberText(int entry)
+{
+    return QString::fromStdString(intToHex4(static_cast<std::uint32_t>(entry)));
+}
+
 EntryListModel::EntryListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 int EntryListModel::rowCount(const QModelIndex& parent) const
@@ -45,8 +50,7 @@ QString EntryListModel::line(int entry) const
 {
     // The game's names are in its code page; converting them by its table
     // spares loading a general converter.
-    return QString::fromStdString(intToHex4(static_cast<std::uint32_t>(entry)) + " - " +
-                                  ansiToUtf8(shown_.name(entry)));
+    return entryNumberText(entry) + QStringLiteral(" - ") + QString::fromStdString(ansiToUtf8(shown_.name(entry)));
 }
 
 } // namespace cadrelle

@@ -6,6 +6,9 @@
 
 namespace cadrelle {
 
+// An entry's number as the list shows it: four upper-case hexadecimal digits.
+QString entryNumberText(int entry);
+
 // The lines of the entry list, "0000 - name", made only when a view asks for
 // them, from a copy of the names taken once a Load has stored its entries. The
 // copy keeps the list as it was when a later Load fails, although new names

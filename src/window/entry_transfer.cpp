@@ -9,22 +9,12 @@
 #include <QWidget>
 
 #include "data/anim_transfer.h"
-#include "platform/int_text.h"
 #include "platform/replace_file.h"
+#include "window/entry_list_model.h"
 #include "window/file_types.h"
 
 namespace cadrelle {
 namespace {
-
-std::filesystem::path pathOf(const QString& text)
-{
-    return text.toStdU16String();
-}
-
-QString hex4(int entry)
-{
-    return QString::fromStdString(intToHex4(static_cast<std::uint32_t>(entry)));
-}
 
 AnimPatch patchOnClipboard()
 {
@@ -154,11 +144,11 @@ QString entriesText(std::size_t count)
 QString pastEndText(const std::vector<int>& entries, int entryCount)
 {
     const QString end = QStringLiteral("past the end of the loaded table, whose last entry is %1")
-                            .arg(entryCount == 0 ? QStringLiteral("none") : hex4(entryCount - 1));
+                            .arg(entryCount == 0 ? QStringLiteral("none") : entryNumberText(entryCount - 1));
     if (entries.size() == 1)
-        return QStringLiteral("Entry %1 lies %2: it was not copied.").arg(hex4(entries.front()), end);
+        return QStringLiteral("Entry %1 lies %2: it was not copied.").arg(entryNumberText(entries.front()), end);
     return QStringLiteral("%1, from %2 to %3, lie %4: they were not copied.")
-        .arg(entriesText(entries.size()), hex4(entries.front()), hex4(entries.back()), end);
+        .arg(entriesText(entries.size()), entryNumberText(entries.front()), entryNumberText(entries.back()), end);
 }
 
 } // namespace cadrelle

@@ -72,12 +72,6 @@ QString decimal(int value)
     return QString::fromStdString(intToStr(value));
 }
 
-// The one place where a path shown by the window becomes a path of the files.
-std::filesystem::path pathOf(const QString& text)
-{
-    return text.toStdU16String();
-}
-
 // Typed numbers are stored as their low 8 bits, without a range check.
 std::uint8_t lowByte(std::int32_t value)
 {

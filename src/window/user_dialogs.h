@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,12 @@
 #include "window/file_types.h"
 
 namespace cadrelle {
+
+// The one place where a path shown by the window becomes a path of the files.
+inline std::filesystem::path pathOf(const QString& text)
+{
+    return text.toStdU16String();
+}
 
 // What the window keeps of one of its open-file dialogs between showings.
 struct OpenFileDialog {
