@@ -344,13 +344,13 @@ void CompareWindow::copy(const std::vector<int>& entries)
 
 void CompareWindow::saveDifferences()
 {
+    if (!dialogs_.execute(patchFile_))
+        return;
     AnimPatch patch = differencePatch(other_, differingEntries(table_, other_));
     // The other file comes without names; the table's label its entries.
     for (PatchEntry& entry : patch.entries)
         entry.name = ansiToUtf8(table_.names().name(entry.entry));
-    if (!dialogs_.execute(patchFile_))
-        return;
-    writePatchFile(patchFile_.fileName.toStdU16String(), patch);
+    writePatchFile(pathOf(patchFile_.fileName), patch);
 }
 
 bool CompareWindow::event(QEvent* event)

@@ -66,13 +66,13 @@ void EntryTransfer::importPatch(const std::string& initialDir)
 
 void EntryTransfer::exportAnimated(const std::string& initialDir)
 {
+    if (!choose(exportDialog_, initialDir))
+        return;
     std::vector<int> animated;
     for (int n = 0; n < table_.entryCount(); ++n)
         if (table_.entry(n).FrameCount != 0)
             animated.push_back(n);
     const AnimPatch patch = patchOfEntries(table_, animated);
-    if (!choose(exportDialog_, initialDir))
-        return;
     writePatchFile(pathOf(exportDialog_.fileName), patch);
     dialogs_.showNotice(entriesText(animated.size()) + QStringLiteral(" exported to ") +
                         QFileInfo(exportDialog_.fileName).fileName() + u'.');
