@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Warnings are errors in CI, where CI=true is set.
 WERROR := $(if $(filter true,$(CI)),ON,OFF)
 
-.PHONY: deps deps-run configure build test run bench clean format test-asan fuzz qt-windows build-windows test-windows package-windows
+.PHONY: deps deps-run configure build test run bench clean format format-check tidy test-asan fuzz qt-windows build-windows test-windows package-windows
 
 deps:
 	scripts/install-deps test
@@ -67,9 +67,17 @@ fuzz: deps
 clean:
 	rm -rf $(BUILD_DIR)
 
-# Lays out every C++ file of the project as .clang-format says.
+# Lays out every C++ file of the project as .clang-format says; format-check
+# fails on any file that is laid out otherwise, and changes nothing.
 format: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+format-check: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+# The checks of .clang-tidy over the program's own sources (not the Windows
+# ones, which this build does not compile), from the build's compile commands.
+tidy: build
+	git ls-files 'src/*.cpp' | grep -v '_win\.cpp$$' | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD_DIR) --quiet
 
 # Qt for Windows lives in a cache outside the work tree. It is unpacked from
 # the prebuilt archive in QT_WIN_ARCHIVES when that matches its SHA256SUMS,

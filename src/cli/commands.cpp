@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <new>
 
@@ -68,16 +69,21 @@ Outcome trouble(std::string message)
     return {Trouble, {}, {std::move(message)}};
 }
 
-// Runs a command; the errors that a file or lack of memory raises end it as trouble.
+// Runs a command; whatever it throws ends it as trouble, as the window's
+// handlers end in the error box.
 template <typename Command>
 Outcome guarded(Command command)
 {
     try {
         return command();
-    } catch (const PlatformError& error) {
+    } catch (const UserFacingError& error) {
         return trouble(error.message());
     } catch (const std::bad_alloc&) {
         return trouble("out of memory");
+    } catch (const std::exception& error) {
+        return trouble(error.what());
+    } catch (...) {
+        return trouble("an unexpected error occurred");
     }
 }
 

@@ -1,5 +1,6 @@
 // cadrelle-cli: the animation table from the command line, for scripts and git.
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -73,9 +74,7 @@ int finish(const cadrelle::cli::Outcome& outcome)
     return outcome.exitCode;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int run(int argc, char* argv[])
 {
 #ifdef _WIN32
     // The same bytes as on other systems: no carriage returns added.
@@ -133,4 +132,19 @@ int main(int argc, char* argv[])
     if (diff->parsed())
         return finish(cli::diff(pathOf(base), pathOf(other), optionalPath(tileData)));
     return finish(cli::apply(pathOf(patch), pathOf(animData), dryRun));
+}
+
+} // namespace
+
+// Setting up the options can throw too (lack of memory); nothing leaves main.
+int main(int argc, char* argv[])
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", Program, error.what());
+    } catch (...) {
+        std::fprintf(stderr, "%s: an unexpected error occurred\n", Program);
+    }
+    return Trouble;
 }

@@ -27,13 +27,13 @@ struct AnimPatch {
 };
 
 // A patch refused as a whole; the message names the entry and the field.
-class PatchError : public PlatformError {
+class PatchError : public UserFacingError {
 public:
-    using PlatformError::PlatformError;
+    using UserFacingError::UserFacingError;
 };
 
 // Outside input is read up to this size; a full table's patch needs under half.
-inline constexpr std::size_t MaxPatchBytes = 64 * 1024 * 1024;
+inline constexpr std::size_t MaxPatchBytes = std::size_t{64} * 1024 * 1024;
 
 // Throws PatchError for any text that is not a whole, valid patch.
 AnimPatch readAnimPatch(std::string_view text);

@@ -6,12 +6,13 @@
 
 namespace cadrelle {
 
-// Errors that handlers let through to the error box; message() is the text
-// shown. what() ends at the first zero character, and a pasted text that an
+// The base of every error whose message is meant for the user, whatever
+// layer raises it: the window shows message() in its error box, cadrelle-cli
+// on standard error. what() ends at the first zero character, and a pasted text that an
 // error quotes may hold one.
-class PlatformError : public std::runtime_error {
+class UserFacingError : public std::runtime_error {
 public:
-    explicit PlatformError(const std::string& message)
+    explicit UserFacingError(const std::string& message)
         : std::runtime_error(message), message_(std::make_shared<const std::string>(message))
     {
     }
@@ -22,19 +23,19 @@ private:
     std::shared_ptr<const std::string> message_; // shared, so that copying cannot throw
 };
 
-class FileError : public PlatformError {
+class FileError : public UserFacingError {
 public:
-    using PlatformError::PlatformError;
+    using UserFacingError::UserFacingError;
 };
 
-class ConversionError : public PlatformError {
+class ConversionError : public UserFacingError {
 public:
-    using PlatformError::PlatformError;
+    using UserFacingError::UserFacingError;
 };
 
-class RegistryError : public PlatformError {
+class RegistryError : public UserFacingError {
 public:
-    using PlatformError::PlatformError;
+    using UserFacingError::UserFacingError;
 };
 
 } // namespace cadrelle

@@ -242,6 +242,7 @@ void EntryListView::selectionChanged(const QItemSelection& selected, const QItem
 {
     tellAssistiveTechnology(this, QAccessible::SelectionAdd, selected.indexes().value(0));
     tellAssistiveTechnology(this, QAccessible::SelectionRemove, deselected.indexes().value(0));
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): skipping QTableView's is the point
     QAbstractItemView::selectionChanged(selected, deselected);
 }
 
@@ -249,6 +250,7 @@ void EntryListView::currentChanged(const QModelIndex& current, const QModelIndex
 {
     if (hasFocus())
         tellAssistiveTechnology(this, QAccessible::Focus, current);
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): as above
     QAbstractItemView::currentChanged(current, previous);
 }
 

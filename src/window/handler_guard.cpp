@@ -10,7 +10,7 @@ void runGuarded(UserDialogs& dialogs, const std::function<void()>& handler) noex
 {
     try {
         handler();
-    } catch (const PlatformError& error) {
+    } catch (const UserFacingError& error) {
         dialogs.showError(errorBoxText(QString::fromStdString(error.message())));
     } catch (const std::exception& error) {
         dialogs.showError(errorBoxText(QString::fromStdString(error.what())));

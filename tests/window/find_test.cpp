@@ -183,9 +183,9 @@ TEST_P(FindCases, SelectsTheMatchAsAClickWouldOrSaysSo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Classic, FindCases, ::testing::ValuesIn(ClassicCases),
-                         [](const ::testing::TestParamInfo<FindCase>& info) {
+                         [](const ::testing::TestParamInfo<FindCase>& tested) {
                              std::string name;
-                             for (const char* c = info.param.what; *c != '\0'; ++c)
+                             for (const char* c = tested.param.what; *c != '\0'; ++c)
                                  name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              return name;
                          });

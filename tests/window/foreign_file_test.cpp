@@ -206,8 +206,8 @@ INSTANTIATE_TEST_SUITE_P(Files, NotAGame,
                                                          {ClassicTiles.nameOffset(16383), "Last"},
                                                          {Huge - 4, "end."}},
                                                         {{0, "First"}, {16383, "Last"}}}),
-                         [](const ::testing::TestParamInfo<NotAGameFile>& info) {
-                             return "case" + std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<NotAGameFile>& tested) {
+                             return "case" + std::to_string(tested.index);
                          });
 
 } // namespace

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                        []() -> std::string { throw 1; },
                        LeftAsItWas,
                        {"Could not open UO registry entry"}}),
-    [](const ::testing::TestParamInfo<GameFolderCase>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<GameFolderCase>& tested) { return "case" + std::to_string(tested.index); });
 
 } // namespace
 } // namespace cadrelle::test

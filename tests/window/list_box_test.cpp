@@ -278,8 +278,8 @@ TEST_P(EntryListAccessibility, IsAListOfItemsNamedByTheirLines)
 INSTANTIATE_TEST_SUITE_P(ClassicAndNewer, EntryListAccessibility,
                          ::testing::Values(Load{"classic", AnimLayout::ClassicBlocks, 16384},
                                            Load{"newer client", Blocks, Lines}),
-                         [](const ::testing::TestParamInfo<Load>& info) {
-                             return std::string(info.param.lines == Lines ? "NewerClient" : "Classic");
+                         [](const ::testing::TestParamInfo<Load>& tested) {
+                             return std::string(tested.param.lines == Lines ? "NewerClient" : "Classic");
                          });
 
 } // namespace

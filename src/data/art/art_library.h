@@ -43,7 +43,7 @@ public:
     // Keeps the pictures of the last few entries of 64 frames, of items up
     // to 64 x 64 pixels as most are: 4 MiB of pixels at most, beyond the
     // newest picture.
-    static constexpr std::size_t CachedItems = 4 * 64;
+    static constexpr std::size_t CachedItems = std::size_t{4} * 64;
     static constexpr std::size_t CachedPixels = CachedItems * 64 * 64;
 
     // The art of the first folder that holds any, the newer format first
