@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "data/anim_data_file.h"
-#include "support/art_picture_writer.h"
-#include "support/mul_art_writer.h"
+#include "data/art/writer/art_picture_writer.h"
+#include "data/art/writer/mul_art_writer.h"
 
 namespace cadrelle::bench {
 namespace {
@@ -25,15 +25,15 @@ std::vector<std::uint8_t> previewAnimDataBytes()
 }
 
 // Pictures of many colours and transparent gaps, as item art has.
-std::map<int, test::Bytes> previewPictures()
+std::map<int, cadrelle::Bytes> previewPictures()
 {
-    std::map<int, test::Bytes> art;
+    std::map<int, cadrelle::Bytes> art;
     for (int frame = 0; frame < PreviewFrames; ++frame) {
         ArtPicture picture{PreviewSide, PreviewSide, {}};
         for (int y = 0; y < PreviewSide; ++y)
             for (int x = 0; x < PreviewSide; ++x)
                 picture.pixels.push_back((x + y + frame) % 7 == 0 ? 0 : 0xFF000000u | (x * 0x050301u + y * 0x030507u));
-        art[PreviewEntry + frame] = test::encodeArtPicture(picture);
+        art[PreviewEntry + frame] = cadrelle::encodeArtPicture(picture);
     }
     return art;
 }
@@ -55,7 +55,7 @@ BenchFiles::BenchFiles()
     writeWhole(otherAnimData(), std::vector<std::uint8_t>(ClassicFileSize, 0x22));
     std::filesystem::create_directory(folder_ / "preview");
     writeWhole(previewAnimData(), previewAnimDataBytes());
-    test::writeMulArt(folder_ / "preview", previewPictures());
+    cadrelle::writeMulArt(folder_ / "preview", previewPictures());
 }
 
 BenchFiles::~BenchFiles()

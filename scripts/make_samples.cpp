@@ -19,11 +19,11 @@
 #include "data/anim_data_file.h"
 #include "data/anim_patch.h"
 #include "data/anim_transfer.h"
+#include "data/art/writer/art_picture_writer.h"
+#include "data/art/writer/mul_art_writer.h"
+#include "data/art/writer/uop_art_writer.h"
 #include "data/item_name_reader.h"
 #include "scripts/sample_art.h"
-#include "support/art_picture_writer.h"
-#include "support/mul_art_writer.h"
-#include "support/uop_art_writer.h"
 
 namespace {
 
@@ -110,14 +110,14 @@ void writeShardFiles(const std::filesystem::path& folder)
 
 // The pictures of every item that the samples' frames show: the items of
 // a sample, from its lowest frame value up, are the steps of its drawing.
-std::map<int, cadrelle::test::Bytes> sampleArt(const std::vector<SampleItem>& samples)
+std::map<int, cadrelle::Bytes> sampleArt(const std::vector<SampleItem>& samples)
 {
-    std::map<int, cadrelle::test::Bytes> art;
+    std::map<int, cadrelle::Bytes> art;
     for (const SampleItem& item : samples) {
         const auto [lowest, highest] = std::minmax_element(item.frames.begin(), item.frames.end());
         const int steps = *highest - *lowest + 1;
         for (int step = 0; step < steps; ++step)
-            art[item.id + *lowest + step] = cadrelle::test::encodeArtPicture(item.drawing(step, steps));
+            art[item.id + *lowest + step] = cadrelle::encodeArtPicture(item.drawing(step, steps));
     }
     return art;
 }
@@ -158,8 +158,8 @@ int main(int argc, char** argv)
         writeTileData((folder / "tiledata.mul").string(), ClassicSamples, cadrelle::ClassicTileData);
         writeAnimData((newer / "animdata.mul").string(), newerSamples(), cadrelle::MaxEntryCount);
         writeTileData((newer / "tiledata.mul").string(), newerSamples(), cadrelle::NewerTileData);
-        cadrelle::test::writeMulArt(folder, sampleArt(ClassicSamples));
-        cadrelle::test::writeUopArt(newer, sampleArt(newerSamples()));
+        cadrelle::writeMulArt(folder, sampleArt(ClassicSamples));
+        cadrelle::writeUopArt(newer, sampleArt(newerSamples()));
         writeShardFiles(shard);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_samples: %s\n", error.what());

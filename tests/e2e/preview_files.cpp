@@ -12,15 +12,15 @@
 #include <map>
 #include <vector>
 
-#include "support/art_file_write.h"
-#include "support/art_picture_writer.h"
+#include "data/art/writer/art_file_write.h"
+#include "data/art/writer/art_picture_writer.h"
+#include "data/art/writer/mul_art_writer.h"
 #include "support/game_file_layouts.h"
-#include "support/mul_art_writer.h"
 
 namespace {
 
+using cadrelle::Bytes;
 using cadrelle::test::AnimLayout;
-using cadrelle::test::Bytes;
 
 // Frame i shows the entry's item plus FrameValues[i], out of the items' order.
 const std::vector<int> FrameValues = {0, 2, 1, 3};
@@ -44,7 +44,7 @@ std::map<int, Bytes> squares(int entry)
     std::map<int, Bytes> art;
     for (int value = 0; value < static_cast<int>(std::size(Colours)); ++value) {
         cadrelle::ArtPicture square{Side, Side, std::vector<std::uint32_t>(Side * Side, Colours[value])};
-        art[entry + value] = cadrelle::test::encodeArtPicture(square);
+        art[entry + value] = cadrelle::encodeArtPicture(square);
     }
     return art;
 }
@@ -60,8 +60,8 @@ int main(int argc, char** argv)
     try {
         const std::filesystem::path folder = argv[1];
         const int entry = static_cast<int>(std::strtol(argv[2], nullptr, 16));
-        cadrelle::test::writeArtFile(folder / "animdata.mul", animData(entry, std::atoi(argv[3])));
-        cadrelle::test::writeMulArt(folder, squares(entry));
+        cadrelle::writeArtFile(folder / "animdata.mul", animData(entry, std::atoi(argv[3])));
+        cadrelle::writeMulArt(folder, squares(entry));
         for (const int value : FrameValues)
             std::printf("#%06X\n", static_cast<unsigned>(Colours[value] & 0xFFFFFF));
     } catch (const std::exception& error) {

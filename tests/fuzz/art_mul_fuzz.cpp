@@ -15,15 +15,15 @@
 #include <vector>
 
 #include "data/art/art_library.h"
+#include "data/art/writer/le_bytes.h"
 #include "fuzz/art_expected.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/scratch_folder.h"
-#include "support/le_bytes.h"
 
 namespace cadrelle::fuzz {
 namespace {
 
-using test::Bytes;
+using cadrelle::Bytes;
 
 constexpr std::uint32_t NoOffset = 0xFFFFFFFF;
 

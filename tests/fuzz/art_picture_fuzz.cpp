@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/art/art_picture_decoder.h"
+#include "data/art/writer/art_picture_writer.h"
 #include "fuzz/fuzz_check.h"
-#include "support/art_picture_writer.h"
 
 namespace cadrelle::fuzz {
 namespace {
@@ -27,9 +27,9 @@ bool isArtPixel(std::uint32_t argb)
 
 void checkWrittenAgain(const ArtPicture& picture)
 {
-    test::Bytes written;
+    cadrelle::Bytes written;
     try {
-        written = test::encodeArtPicture(picture);
+        written = cadrelle::encodeArtPicture(picture);
     } catch (const std::length_error&) {
         return; // rows that shared their runs, too long once written each on its own
     }

@@ -4,13 +4,13 @@
 
 #include <QTest>
 
+#include "data/art/writer/art_file_write.h"
+#include "data/art/writer/art_picture_writer.h"
+#include "data/art/writer/mul_art_writer.h"
+#include "data/art/writer/uop_art_writer.h"
+#include "data/art/writer/verdata_writer.h"
 #include "scoped_wine_prefix.h"
 #include "stepped_ticker.h"
-#include "support/art_file_write.h"
-#include "support/art_picture_writer.h"
-#include "support/mul_art_writer.h"
-#include "support/uop_art_writer.h"
-#include "support/verdata_writer.h"
 #include "window/preview/preview_window.h"
 #include "window_fixture.h"
 

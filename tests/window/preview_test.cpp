@@ -7,9 +7,9 @@
 #include <QMenu>
 #include <QTest>
 
+#include "data/art/writer/art_picture_writer.h"
+#include "data/art/writer/mul_art_writer.h"
 #include "stepped_ticker.h"
-#include "support/art_picture_writer.h"
-#include "support/mul_art_writer.h"
 #include "window/preview/preview_window.h"
 #include "window_fixture.h"
 

@@ -6,16 +6,16 @@
 #include "art_in_folder.h"
 #include "art_test_pictures.h"
 #include "data/art/art_library.h"
-#include "support/art_file_write.h"
-#include "support/art_picture_writer.h"
-#include "support/mul_art_writer.h"
+#include "data/art/writer/art_file_write.h"
+#include "data/art/writer/art_picture_writer.h"
+#include "data/art/writer/mul_art_writer.h"
+#include "data/art/writer/uop_art_writer.h"
 #include "support/temp_dir.h"
-#include "support/uop_art_writer.h"
 
 namespace cadrelle {
 namespace {
 
-using test::Bytes;
+using cadrelle::Bytes;
 using test::encodedSample;
 using test::samplePicture;
 
@@ -47,8 +47,8 @@ TEST_F(ArtLibraryFind, TakesTheFirstFolderThatHoldsArt)
     const auto empty = folder("empty");
     const auto classic = folder("classic");
     const auto newer = folder("newer");
-    test::writeMulArt(classic, {{0, encodedSample(1)}});
-    test::writeUopArt(newer, {{0, encodedSample(2)}});
+    cadrelle::writeMulArt(classic, {{0, encodedSample(1)}});
+    cadrelle::writeUopArt(newer, {{0, encodedSample(2)}});
     expectItem0From({dir_.path() / "missing", empty, classic, newer}, classic, ArtFormat::Classic, 1);
     expectItem0From({newer, classic}, newer, ArtFormat::Uop, 2);
 }
@@ -56,8 +56,8 @@ TEST_F(ArtLibraryFind, TakesTheFirstFolderThatHoldsArt)
 TEST_F(ArtLibraryFind, PrefersTheContainerWithinAFolder)
 {
     const auto both = folder("both");
-    test::writeMulArt(both, {{0, encodedSample(1)}});
-    test::writeUopArt(both, {{0, encodedSample(2)}});
+    cadrelle::writeMulArt(both, {{0, encodedSample(1)}});
+    cadrelle::writeUopArt(both, {{0, encodedSample(2)}});
     expectItem0From({both}, both, ArtFormat::Uop, 2);
 }
 
@@ -65,9 +65,9 @@ TEST_F(ArtLibraryFind, ClassicArtNeedsBothFiles)
 {
     const auto indexOnly = folder("index-only");
     const auto artOnly = folder("art-only");
-    const test::MulArtFiles files = test::mulArtFiles({{0, encodedSample(1)}});
-    test::writeArtFile(indexOnly / "artidx.mul", files.index);
-    test::writeArtFile(artOnly / "art.mul", files.art);
+    const cadrelle::MulArtFiles files = cadrelle::mulArtFiles({{0, encodedSample(1)}});
+    cadrelle::writeArtFile(indexOnly / "artidx.mul", files.index);
+    cadrelle::writeArtFile(artOnly / "art.mul", files.art);
     EXPECT_FALSE(ArtLibrary::find({indexOnly, artOnly, dir_.path() / "missing"}));
     EXPECT_FALSE(ArtLibrary::find({}));
 }
@@ -75,22 +75,22 @@ TEST_F(ArtLibraryFind, ClassicArtNeedsBothFiles)
 TEST_F(ArtLibraryFind, MatchesFileNamesRegardlessOfCase)
 {
     const auto shouted = folder("shouted");
-    const test::MulArtFiles files = test::mulArtFiles({{0, encodedSample(3)}});
-    test::writeArtFile(shouted / "ARTIDX.MUL", files.index);
-    test::writeArtFile(shouted / "Art.Mul", files.art);
+    const cadrelle::MulArtFiles files = cadrelle::mulArtFiles({{0, encodedSample(3)}});
+    cadrelle::writeArtFile(shouted / "ARTIDX.MUL", files.index);
+    cadrelle::writeArtFile(shouted / "Art.Mul", files.art);
     expectItem0From({shouted}, shouted, ArtFormat::Classic, 3);
 
     const auto lower = folder("lower");
-    test::writeArtFile(lower / "artlegacymul.uop", test::uopArtFile({{0, encodedSample(4)}}));
+    cadrelle::writeArtFile(lower / "artlegacymul.uop", cadrelle::uopArtFile({{0, encodedSample(4)}}));
     expectItem0From({lower}, lower, ArtFormat::Uop, 4);
 }
 
 // Items 0 to 2 with seeds 0 to 2; afterwards the files hold seeds 10 to 12.
 class ArtLibraryCache : public ::testing::Test {
 protected:
-    ArtLibraryCache() { test::writeMulArt(dir_.path(), test::encodedSamples({0, 1, 2})); }
+    ArtLibraryCache() { cadrelle::writeMulArt(dir_.path(), test::encodedSamples({0, 1, 2})); }
 
-    void rewrite() { test::writeMulArt(dir_.path(), test::encodedSamples({0, 1, 2}, 10)); }
+    void rewrite() { cadrelle::writeMulArt(dir_.path(), test::encodedSamples({0, 1, 2}, 10)); }
 
     ArtLibrary library() { return test::artIn(dir_.path()); }
 

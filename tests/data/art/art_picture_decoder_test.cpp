@@ -6,15 +6,15 @@
 
 #include "art_test_pictures.h"
 #include "data/art/art_picture_decoder.h"
-#include "support/art_picture_writer.h"
-#include "support/le_bytes.h"
+#include "data/art/writer/art_picture_writer.h"
+#include "data/art/writer/le_bytes.h"
 #include "support/param_name.h"
 
 namespace cadrelle {
 namespace {
 
+using cadrelle::Bytes;
 using test::artArgb;
-using test::Bytes;
 
 ItemArt decoded(const Bytes& bytes)
 {
@@ -27,13 +27,13 @@ Bytes pictureBytes(std::uint16_t width, std::uint16_t height, const std::vector<
                    const std::vector<std::uint16_t>& rowWords)
 {
     Bytes bytes;
-    test::appendLe32(bytes, 0);
-    test::appendLe16(bytes, width);
-    test::appendLe16(bytes, height);
+    cadrelle::appendLe32(bytes, 0);
+    cadrelle::appendLe16(bytes, width);
+    cadrelle::appendLe16(bytes, height);
     for (const std::uint16_t offset : lineOffsets)
-        test::appendLe16(bytes, offset);
+        cadrelle::appendLe16(bytes, offset);
     for (const std::uint16_t word : rowWords)
-        test::appendLe16(bytes, word);
+        cadrelle::appendLe16(bytes, word);
     return bytes;
 }
 
@@ -197,7 +197,7 @@ class WrittenArtPicture : public ::testing::TestWithParam<DrawnCase> {};
 
 TEST_P(WrittenArtPicture, DecodesToWhatWasDrawn)
 {
-    EXPECT_TRUE(test::holdsPicture(decoded(test::encodeArtPicture(GetParam().picture)), GetParam().picture));
+    EXPECT_TRUE(test::holdsPicture(decoded(cadrelle::encodeArtPicture(GetParam().picture)), GetParam().picture));
 }
 
 // Eight spokes around the centre, each its own colour: a frame of a wheel.

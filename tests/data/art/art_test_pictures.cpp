@@ -2,7 +2,7 @@
 
 #include "art_test_pictures.h"
 
-#include "support/art_picture_writer.h"
+#include "data/art/writer/art_picture_writer.h"
 
 namespace cadrelle::test {
 

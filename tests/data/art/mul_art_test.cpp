@@ -8,17 +8,17 @@
 #include "art_test_pictures.h"
 #include "data/art/art_library.h"
 #include "data/art/art_picture_decoder.h"
-#include "support/art_file_write.h"
-#include "support/art_picture_writer.h"
-#include "support/le_bytes.h"
-#include "support/mul_art_writer.h"
+#include "data/art/writer/art_file_write.h"
+#include "data/art/writer/art_picture_writer.h"
+#include "data/art/writer/le_bytes.h"
+#include "data/art/writer/mul_art_writer.h"
 #include "support/param_name.h"
 #include "support/temp_dir.h"
 
 namespace cadrelle {
 namespace {
 
-using test::Bytes;
+using cadrelle::Bytes;
 using test::samplePicture;
 
 constexpr std::size_t RecordBytes = 12;
@@ -32,7 +32,7 @@ std::map<int, Bytes> encoded(const std::map<int, ArtPicture>& pictures)
 {
     std::map<int, Bytes> bytes;
     for (const auto& [item, picture] : pictures)
-        bytes[item] = test::encodeArtPicture(picture);
+        bytes[item] = cadrelle::encodeArtPicture(picture);
     return bytes;
 }
 
@@ -41,7 +41,7 @@ TEST(MulArt, PicturesComeFromTheirRecords)
     test::TempDir dir;
     const std::map<int, ArtPicture> pictures{
         {0, samplePicture(0)}, {1, samplePicture(1)}, {5, samplePicture(5)}, {20000, samplePicture(9)}};
-    test::writeMulArt(dir.path(), encoded(pictures));
+    cadrelle::writeMulArt(dir.path(), encoded(pictures));
     ArtLibrary library = test::artIn(dir.path());
     EXPECT_EQ(library.format(), ArtFormat::Classic);
 
@@ -56,7 +56,7 @@ TEST(MulArt, PicturesComeFromTheirRecords)
 TEST(MulArt, ItemsWithoutPictureHaveNone)
 {
     test::TempDir dir;
-    test::writeMulArt(dir.path(), encoded({{0, samplePicture(0)}, {3, samplePicture(3)}}));
+    cadrelle::writeMulArt(dir.path(), encoded({{0, samplePicture(0)}, {3, samplePicture(3)}}));
     ArtLibrary library = test::artIn(dir.path());
     // 1 and 2 have empty records, 4 and beyond lie past the index's end.
     const std::vector<int> items{-1, 1, 2, 4, 1000, 0x7FFFFFFF - 0x4000};
@@ -67,7 +67,7 @@ TEST(MulArt, ItemsWithoutPictureHaveNone)
 // The index and art of items 0 to 2, then one change to item 2's record.
 struct IndexCase {
     const char* what;
-    void (*change)(test::MulArtFiles& files);
+    void (*change)(cadrelle::MulArtFiles& files);
     ArtState expected;
 };
 
@@ -81,11 +81,11 @@ class MulArtIndexRecord : public ::testing::TestWithParam<IndexCase> {};
 TEST_P(MulArtIndexRecord, GivesItsStateAndSparesTheOthers)
 {
     test::TempDir dir;
-    test::MulArtFiles files =
-        test::mulArtFiles(encoded({{0, samplePicture(0)}, {1, samplePicture(1)}, {2, samplePicture(2)}}));
+    cadrelle::MulArtFiles files =
+        cadrelle::mulArtFiles(encoded({{0, samplePicture(0)}, {1, samplePicture(1)}, {2, samplePicture(2)}}));
     GetParam().change(files);
-    test::writeArtFile(dir.path() / "artidx.mul", files.index);
-    test::writeArtFile(dir.path() / "art.mul", files.art);
+    cadrelle::writeArtFile(dir.path() / "artidx.mul", files.index);
+    cadrelle::writeArtFile(dir.path() / "art.mul", files.art);
 
     const std::vector<int> items{0, 1, 2};
     const std::vector<ItemArt> art = test::artIn(dir.path()).pictures(items);
@@ -97,15 +97,15 @@ TEST_P(MulArtIndexRecord, GivesItsStateAndSparesTheOthers)
 
 constexpr int Changed = 2;
 
-void putOffset(test::MulArtFiles& files, std::uint32_t offset)
+void putOffset(cadrelle::MulArtFiles& files, std::uint32_t offset)
 {
-    test::putLe32(files.index, recordOf(Changed), offset);
+    cadrelle::putLe32(files.index, recordOf(Changed), offset);
 }
-void putLength(test::MulArtFiles& files, std::uint32_t length)
+void putLength(cadrelle::MulArtFiles& files, std::uint32_t length)
 {
-    test::putLe32(files.index, recordOf(Changed) + 4, length);
+    cadrelle::putLe32(files.index, recordOf(Changed) + 4, length);
 }
-std::uint32_t lengthOf(const test::MulArtFiles& files)
+std::uint32_t lengthOf(const cadrelle::MulArtFiles& files)
 {
     return files.index[recordOf(Changed) + 4] | files.index[recordOf(Changed) + 5] << 8;
 }
@@ -113,29 +113,29 @@ std::uint32_t lengthOf(const test::MulArtFiles& files)
 INSTANTIATE_TEST_SUITE_P(
     Cases, MulArtIndexRecord,
     ::testing::Values(
-        IndexCase{"as written", [](test::MulArtFiles&) {}, ArtState::Picture},
-        IndexCase{"offset of -1", [](test::MulArtFiles& f) { putOffset(f, 0xFFFFFFFF); }, ArtState::NoPicture},
-        IndexCase{"length of 0", [](test::MulArtFiles& f) { putLength(f, 0); }, ArtState::NoPicture},
+        IndexCase{"as written", [](cadrelle::MulArtFiles&) {}, ArtState::Picture},
+        IndexCase{"offset of -1", [](cadrelle::MulArtFiles& f) { putOffset(f, 0xFFFFFFFF); }, ArtState::NoPicture},
+        IndexCase{"length of 0", [](cadrelle::MulArtFiles& f) { putLength(f, 0); }, ArtState::NoPicture},
         IndexCase{"offset past the end",
-                  [](test::MulArtFiles& f) { putOffset(f, static_cast<std::uint32_t>(f.art.size()) + 1); },
+                  [](cadrelle::MulArtFiles& f) { putOffset(f, static_cast<std::uint32_t>(f.art.size()) + 1); },
                   ArtState::Unreadable},
         IndexCase{"length past the end",
-                  [](test::MulArtFiles& f) { putLength(f, static_cast<std::uint32_t>(f.art.size())); },
+                  [](cadrelle::MulArtFiles& f) { putLength(f, static_cast<std::uint32_t>(f.art.size())); },
                   ArtState::Unreadable},
-        IndexCase{"length short of the picture", [](test::MulArtFiles& f) { putLength(f, lengthOf(f) - 3); },
+        IndexCase{"length short of the picture", [](cadrelle::MulArtFiles& f) { putLength(f, lengthOf(f) - 3); },
                   ArtState::Unreadable},
-        IndexCase{"length past the end and above any picture", [](test::MulArtFiles& f) { putLength(f, 0x7FFFFFFF); },
-                  ArtState::Unreadable},
+        IndexCase{"length past the end and above any picture",
+                  [](cadrelle::MulArtFiles& f) { putLength(f, 0x7FFFFFFF); }, ArtState::Unreadable},
         // The picture then decodes from the first bytes of the record, but no picture is that long.
         IndexCase{"length above any picture",
-                  [](test::MulArtFiles& f) {
+                  [](cadrelle::MulArtFiles& f) {
                       f.art.resize(f.art.size() + MaxArtPictureBytes);
                       putLength(f, MaxArtPictureBytes + 1);
                   },
                   ArtState::Unreadable},
-        IndexCase{"index cut inside the record", [](test::MulArtFiles& f) { f.index.resize(recordOf(Changed) + 7); },
-                  ArtState::Unreadable},
-        IndexCase{"index ends before the record", [](test::MulArtFiles& f) { f.index.resize(recordOf(Changed)); },
+        IndexCase{"index cut inside the record",
+                  [](cadrelle::MulArtFiles& f) { f.index.resize(recordOf(Changed) + 7); }, ArtState::Unreadable},
+        IndexCase{"index ends before the record", [](cadrelle::MulArtFiles& f) { f.index.resize(recordOf(Changed)); },
                   ArtState::NoPicture}),
     test::NameFromWhat());
 

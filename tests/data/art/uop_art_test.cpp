@@ -8,18 +8,18 @@
 #include "art_test_pictures.h"
 #include "data/art/art_library.h"
 #include "data/art/uop_name_hash.h"
-#include "support/art_file_write.h"
-#include "support/art_picture_writer.h"
-#include "support/le_bytes.h"
-#include "support/mul_art_writer.h"
+#include "data/art/writer/art_file_write.h"
+#include "data/art/writer/art_picture_writer.h"
+#include "data/art/writer/le_bytes.h"
+#include "data/art/writer/mul_art_writer.h"
+#include "data/art/writer/uop_art_writer.h"
 #include "support/param_name.h"
 #include "support/temp_dir.h"
-#include "support/uop_art_writer.h"
 
 namespace cadrelle {
 namespace {
 
-using test::Bytes;
+using cadrelle::Bytes;
 using test::encodedSample;
 using test::samplePicture;
 
@@ -43,13 +43,13 @@ std::size_t secondBlock(const Bytes& uop)
 // The table record of entry i of the first block.
 std::size_t entryRecord(const Bytes& uop, std::size_t i)
 {
-    return firstBlock(uop) + test::UopBlockHeadBytes + i * test::UopEntryBytes;
+    return firstBlock(uop) + cadrelle::UopBlockHeadBytes + i * cadrelle::UopEntryBytes;
 }
 
 std::vector<ItemArt> uopPictures(const Bytes& uop, const std::vector<int>& items)
 {
     test::TempDir dir;
-    test::writeArtFile(dir.path() / "artLegacyMUL.uop", uop);
+    cadrelle::writeArtFile(dir.path() / "artLegacyMUL.uop", uop);
     ArtLibrary library = test::artIn(dir.path());
     if (library.format() != ArtFormat::Uop)
         throw std::runtime_error("the container was not taken as the art");
@@ -63,7 +63,7 @@ TEST(UopArt, PicturesComeFromEveryBlockOfTheChain)
     std::map<int, Bytes> pictures;
     for (const int item : stored)
         pictures[item] = encodedSample(item);
-    const std::vector<ItemArt> art = uopPictures(test::uopArtFile(pictures, 3), {31, 0, 2, 9, 4, 1, 30, 7, 8});
+    const std::vector<ItemArt> art = uopPictures(cadrelle::uopArtFile(pictures, 3), {31, 0, 2, 9, 4, 1, 30, 7, 8});
 
     const std::vector<int> expected{31, 0, -1, 9, 4, 1, 30, 7, -1}; // -1: not stored
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -77,11 +77,11 @@ TEST(UopArt, PicturesComeFromEveryBlockOfTheChain)
 TEST(UopArt, EntriesAreFoundByTheHashOfTheirName)
 {
     // Stored under the names of items 1 and 0 the other way round.
-    const test::UopFileEntry entries[] = {
+    const cadrelle::UopFileEntry entries[] = {
         {uopNameHash("build/artlegacymul/00016385.tga"), {}, encodedSample(0)},
         {uopNameHash("build/artlegacymul/00016384.tga"), {}, encodedSample(1)},
     };
-    const std::vector<ItemArt> art = uopPictures(test::uopFile({entries[0], entries[1]}, 10), {0, 1});
+    const std::vector<ItemArt> art = uopPictures(cadrelle::uopFile({entries[0], entries[1]}, 10), {0, 1});
     EXPECT_TRUE(test::holdsPicture(art[0], samplePicture(1)));
     EXPECT_TRUE(test::holdsPicture(art[1], samplePicture(0)));
 }
@@ -90,14 +90,14 @@ TEST(UopArt, EntriesAreFoundByTheHashOfTheirName)
 // with both seeds 0: c is the low half, b the high half.
 TEST(UopArt, EntriesAreFoundUnderTheKnownHashesOfTheirNames)
 {
-    const test::UopFileEntry entries[] = {
+    const cadrelle::UopFileEntry entries[] = {
         {0x2B323AA4D0FCED19, {}, encodedSample(0)}, // "build/artlegacymul/00016384.tga", item 0
         {0x18FC510440C87AAD, {}, encodedSample(1)}, // "build/artlegacymul/00016385.tga", item 1
         {0x22CD1BB00B38FD9F, {}, encodedSample(2)}, // "build/artlegacymul/00081919.tga", item FFFF
         {0xD0FCED192B323AA4, {}, encodedSample(3)}, // item 0's with its halves the other way round
     };
     const std::vector<ItemArt> art =
-        uopPictures(test::uopFile({entries[0], entries[1], entries[2], entries[3]}, 10), {0, 1, 0xFFFF, 2});
+        uopPictures(cadrelle::uopFile({entries[0], entries[1], entries[2], entries[3]}, 10), {0, 1, 0xFFFF, 2});
     EXPECT_TRUE(test::holdsPicture(art[0], samplePicture(0)));
     EXPECT_TRUE(test::holdsPicture(art[1], samplePicture(1)));
     EXPECT_TRUE(test::holdsPicture(art[2], samplePicture(2)));
@@ -121,7 +121,7 @@ class UopArtTable : public ::testing::TestWithParam<UopCase> {};
 
 TEST_P(UopArtTable, GivesEachItemItsState)
 {
-    Bytes uop = test::uopArtFile(test::encodedSamples({0, 1, 2}), 2);
+    Bytes uop = cadrelle::uopArtFile(test::encodedSamples({0, 1, 2}), 2);
     GetParam().change(uop);
     const std::vector<ItemArt> art = uopPictures(uop, {1, 5});
     EXPECT_EQ(art[0].state, GetParam().item1);
@@ -133,7 +133,7 @@ TEST_P(UopArtTable, GivesEachItemItsState)
 
 void put32(Bytes& uop, std::size_t field, std::uint32_t value)
 {
-    test::putLe32(uop, entryRecord(uop, 1) + field, value);
+    cadrelle::putLe32(uop, entryRecord(uop, 1) + field, value);
 }
 constexpr std::size_t HeaderLengthField = 8;
 constexpr std::size_t CompressedField = 12;
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, UopArtTable,
     ::testing::Values(
         UopCase{"as written", [](Bytes&) {}, ArtState::Picture, ArtState::NoPicture},
-        UopCase{"compressed", [](Bytes& u) { test::putLe16(u, entryRecord(u, 1) + CompressionField, 1); },
+        UopCase{"compressed", [](Bytes& u) { cadrelle::putLe16(u, entryRecord(u, 1) + CompressionField, 1); },
                 ArtState::Unreadable, ArtState::NoPicture},
         // The stored length then no longer tells how the bytes were stored.
         UopCase{"compressed length differs", [](Bytes& u) { put32(u, CompressedField, lengthOf(u) + 1); },
@@ -177,32 +177,33 @@ INSTANTIATE_TEST_SUITE_P(
                 ArtState::Unreadable, ArtState::NoPicture},
         UopCase{"header length not skipped", [](Bytes& u) { put32(u, HeaderLengthField, 0); }, ArtState::Unreadable,
                 ArtState::NoPicture},
-        UopCase{"free slot with a name", [](Bytes& u) { test::putLe64(u, entryRecord(u, 1), 0); }, ArtState::NoPicture,
+        UopCase{"free slot with a name", [](Bytes& u) { cadrelle::putLe64(u, entryRecord(u, 1), 0); },
+                ArtState::NoPicture, ArtState::NoPicture},
+        UopCase{"data offset past the end",
+                [](Bytes& u) { cadrelle::putLe64(u, entryRecord(u, 1), 0xFFFFFFFFFFFFFFF0); }, ArtState::Unreadable,
                 ArtState::NoPicture},
-        UopCase{"data offset past the end", [](Bytes& u) { test::putLe64(u, entryRecord(u, 1), 0xFFFFFFFFFFFFFFF0); },
-                ArtState::Unreadable, ArtState::NoPicture},
         // Item 2 lies in the second block, which is then lost.
-        UopCase{"next block past the end", [](Bytes& u) { test::putLe64(u, firstBlock(u) + 4, u.size()); },
+        UopCase{"next block past the end", [](Bytes& u) { cadrelle::putLe64(u, firstBlock(u) + 4, u.size()); },
                 ArtState::Picture, ArtState::Unreadable},
-        UopCase{"next block cut short", [](Bytes& u) { u.resize(secondBlock(u) + test::UopBlockHeadBytes + 10); },
+        UopCase{"next block cut short", [](Bytes& u) { u.resize(secondBlock(u) + cadrelle::UopBlockHeadBytes + 10); },
                 ArtState::Picture, ArtState::Unreadable},
-        UopCase{"block count above the file", [](Bytes& u) { test::putLe32(u, secondBlock(u), 0x7FFFFFFF); },
+        UopCase{"block count above the file", [](Bytes& u) { cadrelle::putLe32(u, secondBlock(u), 0x7FFFFFFF); },
                 ArtState::Picture, ArtState::Unreadable},
-        UopCase{"chain looping back", [](Bytes& u) { test::putLe64(u, secondBlock(u) + 4, firstBlock(u)); },
+        UopCase{"chain looping back", [](Bytes& u) { cadrelle::putLe64(u, secondBlock(u) + 4, firstBlock(u)); },
                 ArtState::Picture, ArtState::Unreadable},
-        UopCase{"first block past the end", [](Bytes& u) { test::putLe64(u, FirstBlockAt, u.size() + 100); },
+        UopCase{"first block past the end", [](Bytes& u) { cadrelle::putLe64(u, FirstBlockAt, u.size() + 100); },
                 ArtState::Unreadable, ArtState::Unreadable},
-        UopCase{"no first block", [](Bytes& u) { test::putLe64(u, FirstBlockAt, 0); }, ArtState::NoPicture,
+        UopCase{"no first block", [](Bytes& u) { cadrelle::putLe64(u, FirstBlockAt, 0); }, ArtState::NoPicture,
                 ArtState::NoPicture}),
     test::NameFromWhat());
 
 TEST(UopArt, AFileThatIsNoContainerLeavesTheClassicArt)
 {
     test::TempDir dir;
-    Bytes uop = test::uopArtFile({{0, encodedSample(0)}}, 10);
+    Bytes uop = cadrelle::uopArtFile({{0, encodedSample(0)}}, 10);
     uop[2] = 'Q'; // "MYQ"
-    test::writeArtFile(dir.path() / "artLegacyMUL.uop", uop);
-    test::writeMulArt(dir.path(), {{0, encodedSample(5)}});
+    cadrelle::writeArtFile(dir.path() / "artLegacyMUL.uop", uop);
+    cadrelle::writeMulArt(dir.path(), {{0, encodedSample(5)}});
     ArtLibrary library = test::artIn(dir.path());
     EXPECT_EQ(library.format(), ArtFormat::Classic);
     EXPECT_TRUE(test::holdsPicture(library.pictures(std::vector<int>{0})[0], samplePicture(5)));

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace cadrelle::test {
+namespace cadrelle {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -46,4 +46,4 @@ inline void putLe64(Bytes& bytes, std::size_t at, std::uint64_t value)
     putLe(bytes, at, value, 8);
 }
 
-} // namespace cadrelle::test
+} // namespace cadrelle

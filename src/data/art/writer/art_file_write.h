@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "support/le_bytes.h"
+#include "data/art/writer/le_bytes.h"
 
-namespace cadrelle::test {
+namespace cadrelle {
 
 // Writes the bytes as the whole file; throws std::runtime_error when it cannot.
 void writeArtFile(const std::filesystem::path& path, const Bytes& bytes);
 
-} // namespace cadrelle::test
+} // namespace cadrelle

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <map>
 
-#include "support/le_bytes.h"
+#include "data/art/writer/le_bytes.h"
 
-namespace cadrelle::test {
+namespace cadrelle {
 
 // artidx.mul and art.mul that hold pictures (in art.mul's form) by item.
 struct MulArtFiles {
@@ -21,4 +21,4 @@ MulArtFiles mulArtFiles(const std::map<int, Bytes>& pictures);
 // Writes the two files into the folder.
 void writeMulArt(const std::filesystem::path& folder, const std::map<int, Bytes>& pictures);
 
-} // namespace cadrelle::test
+} // namespace cadrelle

@@ -1,8 +1,8 @@
-#include "support/verdata_writer.h"
+#include "data/art/writer/verdata_writer.h"
 
-#include "support/written_art_index.h"
+#include "data/art/writer/written_art_index.h"
 
-namespace cadrelle::test {
+namespace cadrelle {
 
 VerdataPatch artPatch(int item, Bytes picture)
 {
@@ -28,4 +28,4 @@ Bytes verdataFile(const std::vector<VerdataPatch>& patches)
     return file;
 }
 
-} // namespace cadrelle::test
+} // namespace cadrelle

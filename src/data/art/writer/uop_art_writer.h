@@ -6,9 +6,9 @@
 #include <map>
 #include <vector>
 
-#include "support/le_bytes.h"
+#include "data/art/writer/le_bytes.h"
 
-namespace cadrelle::test {
+namespace cadrelle {
 
 // One stored file of a container, stored as it is (no compression).
 struct UopFileEntry {
@@ -35,4 +35,4 @@ Bytes uopArtFile(const std::map<int, Bytes>& pictures, std::size_t entriesPerBlo
 void writeUopArt(const std::filesystem::path& folder, const std::map<int, Bytes>& pictures,
                  std::size_t entriesPerBlock = 100);
 
-} // namespace cadrelle::test
+} // namespace cadrelle

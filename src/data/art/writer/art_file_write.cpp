@@ -1,9 +1,9 @@
-#include "support/art_file_write.h"
+#include "data/art/writer/art_file_write.h"
 
 #include <fstream>
 #include <stdexcept>
 
-namespace cadrelle::test {
+namespace cadrelle {
 
 void writeArtFile(const std::filesystem::path& path, const Bytes& bytes)
 {
@@ -13,4 +13,4 @@ void writeArtFile(const std::filesystem::path& path, const Bytes& bytes)
         throw std::runtime_error("cannot write " + path.string());
 }
 
-} // namespace cadrelle::test
+} // namespace cadrelle

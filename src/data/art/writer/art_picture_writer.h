@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "data/art/item_art.h"
-#include "support/le_bytes.h"
+#include "data/art/writer/le_bytes.h"
 
-namespace cadrelle::test {
+namespace cadrelle {
 
 // A colour of 0xAARRGGBB in item art's 1-5-5-5 form: the top 5 bits of each
 // channel, the top bit clear.
@@ -17,4 +17,4 @@ std::uint16_t artColourFromArgb(std::uint32_t argb);
 // side above 65535, rows beyond the reach of the line offsets).
 Bytes encodeArtPicture(const ArtPicture& picture);
 
-} // namespace cadrelle::test
+} // namespace cadrelle

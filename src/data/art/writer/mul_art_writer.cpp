@@ -1,9 +1,9 @@
-#include "support/mul_art_writer.h"
+#include "data/art/writer/mul_art_writer.h"
 
-#include "support/art_file_write.h"
-#include "support/written_art_index.h"
+#include "data/art/writer/art_file_write.h"
+#include "data/art/writer/written_art_index.h"
 
-namespace cadrelle::test {
+namespace cadrelle {
 
 MulArtFiles mulArtFiles(const std::map<int, Bytes>& pictures)
 {
@@ -30,4 +30,4 @@ void writeMulArt(const std::filesystem::path& folder, const std::map<int, Bytes>
     writeArtFile(folder / "art.mul", files.art);
 }
 
-} // namespace cadrelle::test
+} // namespace cadrelle

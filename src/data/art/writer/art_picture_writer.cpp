@@ -1,8 +1,8 @@
-#include "support/art_picture_writer.h"
+#include "data/art/writer/art_picture_writer.h"
 
 #include <stdexcept>
 
-namespace cadrelle::test {
+namespace cadrelle {
 namespace {
 
 std::size_t rowsAt(int height)
@@ -65,4 +65,4 @@ Bytes encodeArtPicture(const ArtPicture& picture)
     return bytes;
 }
 
-} // namespace cadrelle::test
+} // namespace cadrelle

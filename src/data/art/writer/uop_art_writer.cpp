@@ -1,14 +1,14 @@
-#include "support/uop_art_writer.h"
+#include "data/art/writer/uop_art_writer.h"
 
 #include <algorithm>
 #include <span>
 
 #include "data/art/uop_art_source.h"
 #include "data/art/uop_name_hash.h"
-#include "support/art_file_write.h"
-#include "support/written_art_index.h"
+#include "data/art/writer/art_file_write.h"
+#include "data/art/writer/written_art_index.h"
 
-namespace cadrelle::test {
+namespace cadrelle {
 namespace {
 
 constexpr std::uint32_t Mark = 'M' | 'Y' << 8 | 'P' << 16; // "MYP" and a zero byte
@@ -85,4 +85,4 @@ void writeUopArt(const std::filesystem::path& folder, const std::map<int, Bytes>
     writeArtFile(folder / "artLegacyMUL.uop", uopArtFile(pictures, entriesPerBlock));
 }
 
-} // namespace cadrelle::test
+} // namespace cadrelle

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "support/le_bytes.h"
+#include "data/art/writer/le_bytes.h"
 
-namespace cadrelle::test {
+namespace cadrelle {
 
 inline constexpr std::uint32_t VerdataArtFile = 4;
 
@@ -23,4 +23,4 @@ VerdataPatch artPatch(int item, Bytes picture);
 // and an extra 0), then the patches' bytes in their order.
 Bytes verdataFile(const std::vector<VerdataPatch>& patches);
 
-} // namespace cadrelle::test
+} // namespace cadrelle

@@ -5,7 +5,7 @@
 
 #include "data/art/art_library.h"
 
-namespace cadrelle::test {
+namespace cadrelle {
 
 // The art index of an item that a writer stores; items are never negative.
 inline std::uint64_t writtenArtIndex(int item)
@@ -16,4 +16,4 @@ inline std::uint64_t writtenArtIndex(int item)
     return *index;
 }
 
-} // namespace cadrelle::test
+} // namespace cadrelle
