@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/anim_patch.h"
+#include "support/anim_entry_matcher.h"
 #include "support/param_name.h"
 
 namespace cadrelle {
@@ -77,7 +78,7 @@ TEST_P(ValidPatch, GivesEveryByteOfEachEntryInAscendingOrder)
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(patch.entries[i].entry, expected[i].entry) << i;
         const AnimEntry bytes = bytesOf(expected[i]);
-        EXPECT_EQ(std::memcmp(&patch.entries[i].values, &bytes, sizeof bytes), 0) << "entry " << expected[i].entry;
+        EXPECT_THAT(patch.entries[i].values, SameBytesAs(bytes)) << "entry " << expected[i].entry;
     }
 }
 
@@ -282,7 +283,7 @@ TEST(PatchText, ReadsBackEveryByteAndNameItWrote)
     ASSERT_EQ(read.entries.size(), written.entries.size());
     for (std::size_t i = 0; i < read.entries.size(); ++i) {
         EXPECT_EQ(read.entries[i].entry, written.entries[i].entry);
-        EXPECT_EQ(std::memcmp(&read.entries[i].values, &written.entries[i].values, sizeof(AnimEntry)), 0)
+        EXPECT_THAT(read.entries[i].values, SameBytesAs(written.entries[i].values))
             << "entry " << written.entries[i].entry;
         EXPECT_EQ(read.entries[i].name, written.entries[i].name);
     }

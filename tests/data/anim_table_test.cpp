@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/anim_table.h"
+#include "support/anim_entry_matcher.h"
 
 namespace cadrelle {
 namespace {
@@ -26,7 +27,7 @@ TEST(AnimTable, EnsuringCreatesZeroEntriesOnceAndKeepsThemAfterwards)
     ASSERT_TRUE(table->hasEntries());
     const AnimEntry zero{};
     for (int n : {0, 8, ClassicEntryCount - 1})
-        EXPECT_EQ(std::memcmp(&table->entry(n), &zero, sizeof zero), 0) << "entry " << n;
+        EXPECT_THAT(table->entry(n), SameBytesAs(zero)) << "entry " << n;
 
     table->entry(ClassicEntryCount - 1).FrameCount = 255;
     table->entry(0).FrameOffsets[63] = -128;

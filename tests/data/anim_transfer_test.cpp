@@ -10,6 +10,7 @@
 
 #include "data/anim_data_file.h"
 #include "data/anim_transfer.h"
+#include "support/anim_entry_matcher.h"
 #include "support/game_file_layouts.h"
 #include "support/temp_dir.h"
 
@@ -119,7 +120,7 @@ TEST_P(RoundTrip, EqualTablesHaveNoDifferencesAndAnEmptyPatch)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, RoundTrip, ::testing::Values(ClassicEntryCount, MaxEntryCount),
-                         [](const auto& info) { return std::to_string(info.param) + "_entries"; });
+                         [](const auto& tested) { return std::to_string(tested.param) + "_entries"; });
 
 TEST(DifferentLengths, EntriesOnOneSideOnlyAreListedAsSuch)
 {
@@ -201,7 +202,7 @@ TEST(PatchOfEntries, NamesEachEntryFromTheTablesNamesInUtf8)
     ASSERT_EQ(patch.entries.size(), 2u);
     EXPECT_EQ(patch.entries[0].name, "");
     EXPECT_EQ(patch.entries[1].name, "caf\xC3\xA9 \xE2\x82\xAC");
-    EXPECT_EQ(std::memcmp(&patch.entries[1].values, &table->entry(0x0E31), sizeof(AnimEntry)), 0);
+    EXPECT_THAT(patch.entries[1].values, SameBytesAs(table->entry(0x0E31)));
 }
 
 // Files of every kind of length, each pair compared piece by piece, must give
@@ -250,9 +251,7 @@ TEST(FileComparison, GivesWhatComparingTheReadTablesGives)
             ASSERT_EQ(comparison.patch.entries.size(), expectedPatch.entries.size()) << base << " against " << other;
             for (std::size_t i = 0; i < expectedPatch.entries.size(); ++i) {
                 EXPECT_EQ(comparison.patch.entries[i].entry, expectedPatch.entries[i].entry);
-                EXPECT_EQ(std::memcmp(&comparison.patch.entries[i].values, &expectedPatch.entries[i].values,
-                                      sizeof(AnimEntry)),
-                          0);
+                EXPECT_THAT(comparison.patch.entries[i].values, SameBytesAs(expectedPatch.entries[i].values));
             }
         }
 }

@@ -6,6 +6,7 @@
 
 #include "data/anim_patch.h"
 #include "fixture_files.h"
+#include "support/anim_entry_matcher.h"
 #include "table_image.h"
 #include "window/compare_window.h"
 #include "window/file_types.h"
@@ -124,7 +125,6 @@ protected:
             modifiers = Qt::ControlModifier;
         }
     }
-    static bool same(const AnimEntry& a, const AnimEntry& b) { return std::memcmp(&a, &b, sizeof(AnimEntry)) == 0; }
     AnimEntry otherEntry(int entry) const
     {
         AnimEntry values;
@@ -210,9 +210,9 @@ TEST_F(CompareTest, CopyToTableCopiesTheSelectedRowsAndTheWindowsFollow)
 
     selectRows({Changed, UnnamedByte});
     click(compareButton("Copy to table"));
-    EXPECT_TRUE(same(table.entry(Changed), ChangedAfter));
-    EXPECT_TRUE(same(table.entry(UnnamedByte), UnnamedAfter));
-    EXPECT_TRUE(same(table.entry(GoneInOther), GoneBefore));
+    EXPECT_THAT(table.entry(Changed), SameBytesAs(ChangedAfter));
+    EXPECT_THAT(table.entry(UnnamedByte), SameBytesAs(UnnamedAfter));
+    EXPECT_THAT(table.entry(GoneInOther), SameBytesAs(GoneBefore));
     EXPECT_EQ(shownEntries(), joined({GoneInOther}, range(0x4000, 0x400F)));
     EXPECT_EQ(field("FrameCount")->text(), "3");
     EXPECT_EQ(frameLines(), (QStringList{"1", "2", "-3"}));
@@ -264,7 +264,7 @@ TEST_F(CompareTest, CopyAllDifferingCopiesEveryDifferingEntryTheTableHas)
     compare();
     click(compareButton("Copy all differing"));
     for (const int entry : {Same, Changed, GoneInOther, UnnamedByte})
-        EXPECT_TRUE(same(table.entry(entry), otherEntry(entry))) << entry;
+        EXPECT_THAT(table.entry(entry), SameBytesAs(otherEntry(entry))) << entry;
     // Of the entries past the end, only the one that holds anything is named.
     EXPECT_EQ(dialogs.notices, std::vector<QString>{"Entry 4001 lies past the end of the loaded table, whose last "
                                                     "entry is 3FFF: it was not copied."});
@@ -283,7 +283,7 @@ TEST_F(CompareTest, SaveDifferencesWritesTheOtherFilesDifferingEntriesWithTheTab
     std::vector<int> entries;
     for (const PatchEntry& entry : patch.entries) {
         entries.push_back(entry.entry);
-        EXPECT_TRUE(same(entry.values, otherEntry(entry.entry))) << entry.entry;
+        EXPECT_THAT(entry.values, SameBytesAs(otherEntry(entry.entry))) << entry.entry;
     }
     // Entries that only the other file has, and that hold only zeros, are left out.
     EXPECT_EQ(entries, (std::vector<int>{Changed, GoneInOther, UnnamedByte, NewAnimated}));

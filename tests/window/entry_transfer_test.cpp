@@ -7,6 +7,7 @@
 
 #include "data/anim_patch.h"
 #include "fixture_files.h"
+#include "support/anim_entry_matcher.h"
 #include "table_image.h"
 #include "window/preview/preview_window.h"
 #include "window_fixture.h"
@@ -74,7 +75,6 @@ protected:
             lines.append(QString::number(entry.FrameOffsets[slot]));
         EXPECT_EQ(frameLines(), lines);
     }
-    static bool same(const AnimEntry& a, const AnimEntry& b) { return std::memcmp(&a, &b, sizeof(AnimEntry)) == 0; }
 
     Bytes fileBefore;
 };
@@ -91,12 +91,12 @@ TEST_P(CopyAndPaste, CopyPutsTheEntryWithItsNameOnTheClipboardAndPasteGivesItsVa
     ASSERT_EQ(copied.entries.size(), 1u);
     EXPECT_EQ(copied.entries[0].entry, Brazier);
     EXPECT_EQ(copied.entries[0].name, "brazier");
-    EXPECT_TRUE(same(copied.entries[0].values, BrazierValues));
+    EXPECT_THAT(copied.entries[0].values, SameBytesAs(BrazierValues));
 
     selectEntry(Lantern);
     pasteBy(byMenu);
-    EXPECT_TRUE(same(table.entry(Lantern), BrazierValues));
-    EXPECT_TRUE(same(table.entry(Brazier), BrazierValues));
+    EXPECT_THAT(table.entry(Lantern), SameBytesAs(BrazierValues));
+    EXPECT_THAT(table.entry(Brazier), SameBytesAs(BrazierValues));
     expectShown(BrazierValues);
     EXPECT_TRUE(dialogs.questions.empty());
     EXPECT_TRUE(dialogs.errors.empty());
@@ -107,7 +107,7 @@ TEST_P(CopyAndPaste, CopyPutsTheEntryWithItsNameOnTheClipboardAndPasteGivesItsVa
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CopyAndPaste, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "ByMenu" : "ByKey"; });
+                         [](const auto& tested) { return tested.param ? "ByMenu" : "ByKey"; });
 
 TEST_F(EntryTransferTest, APatchOfOneEntryGoesToTheSelectedEntryWhateverNumberItCarries)
 {
@@ -117,8 +117,8 @@ TEST_F(EntryTransferTest, APatchOfOneEntryGoesToTheSelectedEntryWhateverNumberIt
         putOnClipboard(patchText({{carried, values, "elsewhere"}}));
         selectEntry(Lantern);
         pasteBy(false);
-        EXPECT_TRUE(same(table.entry(Lantern), values));
-        EXPECT_TRUE(same(table.entry(Torch), TorchValues));
+        EXPECT_THAT(table.entry(Lantern), SameBytesAs(values));
+        EXPECT_THAT(table.entry(Torch), SameBytesAs(TorchValues));
         expectShown(values);
     }
 }
@@ -195,7 +195,7 @@ TEST_F(EntryTransferTest, CtrlCAndCtrlVInAFieldStayTheField)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "3");
     putOnClipboard(patchText({{Brazier, LanternValues, {}}}));
     paste(field("FrameInterval"), QGuiApplication::clipboard()->text());
-    EXPECT_TRUE(same(table.entry(Brazier), BrazierValues));
+    EXPECT_THAT(table.entry(Brazier), SameBytesAs(BrazierValues));
 }
 
 TEST_F(EntryTransferTest, AnOpenPreviewShowsThePastedValues)
@@ -224,7 +224,7 @@ TEST_F(EntryTransferTest, ImportAppliesAPatchFileAfterTheQuestion)
     ASSERT_EQ(dialogs.opened.size(), 3u); // after the two of the Load
     EXPECT_EQ(dialogs.opened.back().fileTypes.front().mask, "*.json");
     EXPECT_EQ(dialogs.questions.size(), 1u);
-    EXPECT_TRUE(same(table.entry(Torch), newTorch));
+    EXPECT_THAT(table.entry(Torch), SameBytesAs(newTorch));
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
@@ -253,7 +253,7 @@ TEST_F(EntryTransferTest, ExportWritesEveryAnimatedEntryWithItsName)
     auto next = expected.begin();
     for (const PatchEntry& entry : patch.entries) {
         EXPECT_EQ(entry.entry, next->first);
-        EXPECT_TRUE(same(entry.values, next->second.first));
+        EXPECT_THAT(entry.values, SameBytesAs(next->second.first));
         EXPECT_EQ(entry.name, next->second.second);
         ++next;
     }
