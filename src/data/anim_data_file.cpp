@@ -49,7 +49,7 @@ int entryCountForFile(const std::filesystem::path& path, std::uint64_t size)
     return *entryCount;
 }
 
-void AnimDataFile::read(const std::filesystem::path& path, AnimTable& table, const EntryStored& entryStored)
+void AnimDataFile::read(const std::filesystem::path& path, AnimTable& table)
 {
     const ReadFile file = ReadFile::open(path, ShareMode::DenyAll);
     // Everything is decided from the size before the table changes.
@@ -67,9 +67,6 @@ void AnimDataFile::read(const std::filesystem::path& path, AnimTable& table, con
         pieces_.emplace_back(reinterpret_cast<std::uint8_t*>(&table.entry(first)), EntriesPerBlock * EntryBytes);
     }
     file.readScatteredAt(0, pieces_);
-    if (entryStored)
-        for (int entry = 0; entry < table.entryCount(); ++entry)
-            entryStored(entry);
     readTail(file, size, table.blockCount() * BlockBytes, table.tail());
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -25,11 +24,6 @@ std::optional<int> entryCountForFileSize(std::uint64_t size);
 // The same for the file at path, or the FileError that read() throws for a file too long.
 int entryCountForFile(const std::filesystem::path& path, std::uint64_t size);
 
-// Called with each entry's number, in ascending order, once the entry holds
-// what the file gave it. The file is read in one go, so the calls come after
-// the whole read.
-using EntryStored = std::function<void(int entry)>;
-
 // Reads animdata.mul into the table and writes the table back. Keeps its
 // buffers between calls, so repeated loads and saves allocate nothing new.
 class AnimDataFile {
@@ -39,7 +33,7 @@ public:
     // entries, what the file does not reach keeps its previous value; a longer
     // file's entries past them are the table's as long as the next read leaves
     // them. Bytes past the last whole block become the table's tail.
-    void read(const std::filesystem::path& path, AnimTable& table, const EntryStored& entryStored = {});
+    void read(const std::filesystem::path& path, AnimTable& table);
 
     // The table needs its entry storage. Throws FileError as replaceFile does.
     void write(const std::filesystem::path& path, const AnimTable& table);

@@ -13,7 +13,9 @@
 
 #include "platform/hex_digit.h"
 #include "platform/int_text.h"
+#include "platform/path_text.h"
 #include "platform/read_file.h"
+#include "platform/replace_file.h"
 
 namespace cadrelle {
 namespace {
@@ -471,6 +473,21 @@ std::string writeAnimPatch(const AnimPatch& patch)
     }
     out += patch.entries.empty() ? "]}\n" : "\n ]}\n";
     return out;
+}
+
+AnimPatch readPatchFile(const std::filesystem::path& path)
+{
+    try {
+        return readAnimPatch(readPatchText(path));
+    } catch (const PatchError& error) {
+        throw PatchError("The patch " + utf8Text(path.filename()) + " was refused: " + error.message());
+    }
+}
+
+void writePatchFile(const std::filesystem::path& path, const AnimPatch& patch)
+{
+    const std::string text = writeAnimPatch(patch);
+    replaceFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 } // namespace cadrelle

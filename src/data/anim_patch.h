@@ -45,4 +45,11 @@ std::string readPatchText(const std::filesystem::path& path);
 // in ascending order, each number once.
 std::string writeAnimPatch(const AnimPatch& patch);
 
+// A patch file, read whole; throws the read_file.h errors for a file that
+// cannot be read, and PatchError "The patch <name> was refused: ..." for one
+// that is no valid patch.
+AnimPatch readPatchFile(const std::filesystem::path& path);
+// Writes the patch as the whole file; throws FileError as replaceFile does.
+void writePatchFile(const std::filesystem::path& path, const AnimPatch& patch);
+
 } // namespace cadrelle

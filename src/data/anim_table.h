@@ -29,6 +29,11 @@ static_assert(offsetof(AnimEntry, Byte64) == 64 && offsetof(AnimEntry, FrameCoun
 // Whether the two entries hold the same 68 bytes.
 bool sameBytes(const AnimEntry& a, const AnimEntry& b);
 bool allZero(const AnimEntry& entry);
+// A FrameCount of 0 means the item is not animated.
+inline bool isAnimated(const AnimEntry& entry)
+{
+    return entry.FrameCount != 0;
+}
 // The frame slots from frame 0 up to the last that holds a value: the frames
 // as patches and dumps write them, trailing zeros left out.
 int framesInUse(const AnimEntry& entry);

@@ -12,13 +12,15 @@
 namespace cadrelle {
 namespace {
 
+std::string hex4(int number)
+{
+    return intToHex4(static_cast<std::uint32_t>(number));
+}
+
 [[noreturn]] void refusePastEnd(const PatchEntry& entry, const AnimTable& table)
 {
-    const std::string where =
-        table.entryCount() == 0
-            ? "the table holds no entries"
-            : "the table's last entry is " + intToHex4(static_cast<std::uint32_t>(table.entryCount() - 1));
-    throw PatchError("entry " + intToHex4(static_cast<std::uint32_t>(entry.entry)) + " lies past the end: " + where);
+    const int entries[] = {entry.entry};
+    throw PatchError(pastEndText(entries, table.entryCount()));
 }
 
 // One file's blocks, a piece at a time; what the file does not reach reads as zero.
@@ -146,6 +148,34 @@ AnimPatch differencePatch(const AnimTable& other, std::span<const EntryDifferenc
         if (sides == EntrySides::Both || (sides == EntrySides::OtherOnly && !allZero(other.entry(entry))))
             otherSide.push_back(entry);
     return patchOfEntries(other, otherSide);
+}
+
+TableFit splitByTable(const AnimPatch& patch, const AnimTable& table)
+{
+    TableFit fit;
+    for (const PatchEntry& entry : patch.entries) {
+        if (entry.entry < table.entryCount())
+            fit.fitting.entries.push_back(entry);
+        else
+            fit.pastEnd.push_back(entry.entry);
+    }
+    return fit;
+}
+
+std::string entriesText(std::size_t count)
+{
+    return count == 1 ? "1 entry" : std::to_string(count) + " entries";
+}
+
+std::string pastEndText(std::span<const int> entries, int entryCount)
+{
+    const std::string end =
+        "past the end of the table, " +
+        (entryCount == 0 ? std::string("which holds no entries") : "whose last entry is " + hex4(entryCount - 1));
+    if (entries.size() == 1)
+        return "entry " + hex4(entries.front()) + " lies " + end;
+    return entriesText(entries.size()) + ", from " + hex4(entries.front()) + " to " + hex4(entries.back()) + ", lie " +
+           end;
 }
 
 std::vector<int> entriesChangedBy(const AnimPatch& patch, const AnimTable& table)

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "data/anim_patch.h"
@@ -42,6 +43,21 @@ AnimPatch patchOfEntries(const AnimTable& table, std::span<const int> entries);
 // base, it makes those entries of base equal to other's. Of the entries that
 // only other has, those that hold nothing but zero bytes are left out.
 AnimPatch differencePatch(const AnimTable& other, std::span<const EntryDifference> differences);
+
+// The patch's entries that the table has, and the numbers of those that lie
+// past its end, both ascending.
+struct TableFit {
+    AnimPatch fitting;
+    std::vector<int> pastEnd;
+};
+TableFit splitByTable(const AnimPatch& patch, const AnimTable& table);
+
+// "1 entry", "3 entries".
+std::string entriesText(std::size_t count);
+// "entry 4000 lies past the end of the table, whose last entry is 3FFF", or
+// for several "2 entries, from 4000 to 4001, lie past ..."; entries is not
+// empty and ascending.
+std::string pastEndText(std::span<const int> entries, int entryCount);
 
 // The entries whose bytes the patch would change, in ascending order. Throws
 // PatchError naming the first entry that lies past the table's last one.

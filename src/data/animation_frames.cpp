@@ -6,7 +6,7 @@ namespace cadrelle {
 
 AnimationFrames animationFrames(int entryNumber, const AnimEntry& entry)
 {
-    if (entry.FrameCount == 0)
+    if (!isAnimated(entry))
         return {{entryNumber}, false};
     AnimationFrames frames{{}, true};
     const int count = std::min<int>(entry.FrameCount, FrameSlots);

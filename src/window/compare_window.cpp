@@ -1,12 +1,12 @@
 #include "window/compare_window.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <utility>
 
 #include <QAbstractTableModel>
 #include <QComboBox>
-#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,9 +18,10 @@
 
 #include "data/anim_data_file.h"
 #include "data/anim_transfer.h"
-#include "platform/ansi_text.h"
+#include "data/edit_history.h"
+#include "window/anim_document.h"
+#include "window/companion_window.h"
 #include "window/entry_list_model.h"
-#include "window/entry_transfer.h"
 #include "window/file_types.h"
 #include "window/handler_guard.h"
 
@@ -35,6 +36,16 @@ constexpr int Columns = OtherFrames + 1;
 
 constexpr int RowHeight = 16;
 constexpr int GapBelowMainWindow = 8;
+
+// "Entry 4001 lies past the end of the table, whose last entry is 3FFF: it
+// was not copied."
+QString pastEndNotice(const std::vector<int>& entries, int entryCount)
+{
+    QString text = QString::fromStdString(pastEndText(entries, entryCount));
+    text[0] = text[0].toUpper();
+    return text +
+           (entries.size() == 1 ? QStringLiteral(": it was not copied.") : QStringLiteral(": they were not copied."));
+}
 
 // The frame values as a patch carries them: from frame 0, trailing zeros left out.
 QString framesText(const AnimEntry& entry)
@@ -118,7 +129,7 @@ std::vector<int> CompareRows::shownEntries() const
         break;
     case ShownEntries::AnimatedInOther:
         for (int n = 0; n < other_.entryCount(); ++n)
-            if (other_.entry(n).FrameCount != 0)
+            if (isAnimated(other_.entry(n)))
                 entries.push_back(n);
         break;
     }
@@ -139,7 +150,7 @@ QString CompareRows::text(int entry, int column) const
     const bool inOther = entry < other_.entryCount();
     switch (column) {
     case EntryColumn: return entryNumberText(entry);
-    case NameColumn: return QString::fromStdString(ansiToUtf8(table_.names().name(entry)));
+    case NameColumn: return shownName(table_.names(), entry);
     case BytesColumn: return bytesText(entry);
     case Count: return inTable ? QString::number(table_.entry(entry).FrameCount) : QString();
     case Interval: return inTable ? QString::number(table_.entry(entry).FrameInterval) : QString();
@@ -169,20 +180,18 @@ QVariant CompareRows::headerData(int section, Qt::Orientation orientation, int r
     return section >= 0 && section < Columns ? QString::fromLatin1(Titles[section]) : QVariant();
 }
 
-CompareWindow::CompareWindow(AnimTable& table, UserDialogs& dialogs, EntriesChanged changed, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window), table_(table), dialogs_(dialogs),
-      changed_(std::move(changed)), patchFile_{patchTypes(), {}, {}, QStringLiteral("Save differences as patch")},
-      rows_(new CompareRows(table_, other_, this))
+CompareWindow::CompareWindow(AnimDocument& document, UserDialogs& dialogs, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window), document_(document),
+      dialogs_(dialogs), patchFile_{patchTypes(), {}, {}, QStringLiteral("Save differences as patch")},
+      rows_(new CompareRows(document.table(), other_, this))
 {
-    // The main window ends the program; this one only goes with it.
-    setAttribute(Qt::WA_QuitOnClose, false);
+    makeCompanion(this, mainWindow);
     setObjectName(QStringLiteral("Compare"));
     // The main window's font, which is loaded already: a window inherits none.
     setFont(mainWindow->font());
     makeControls();
     layOut();
     connectControls();
-    mainWindow->installEventFilter(this);
 }
 
 CompareWindow::~CompareWindow() = default;
@@ -258,14 +267,13 @@ void CompareWindow::connectControls()
 {
     connect(shown_, &QComboBox::currentIndexChanged, this,
             [this] { rows_->setShown(static_cast<ShownEntries>(shown_->currentData().toInt())); });
-    connect(copySelected_, &QPushButton::clicked, this, [this] { run(&CompareWindow::copyToTable); });
-    connect(copyDiffering_, &QPushButton::clicked, this, [this] { run(&CompareWindow::copyAllDiffering); });
-    connect(saveDifferences_, &QPushButton::clicked, this, [this] { run(&CompareWindow::saveDifferences); });
-}
-
-void CompareWindow::run(void (CompareWindow::*command)())
-{
-    runGuarded(dialogs_, [this, command] { (this->*command)(); });
+    connect(copySelected_, &QPushButton::clicked, this, guardedHandler(dialogs_, this, &CompareWindow::copyToTable));
+    connect(copyDiffering_, &QPushButton::clicked, this,
+            guardedHandler(dialogs_, this, &CompareWindow::copyAllDiffering));
+    connect(saveDifferences_, &QPushButton::clicked, this,
+            guardedHandler(dialogs_, this, &CompareWindow::saveDifferences));
+    connect(&document_, &AnimDocument::entriesChanged, this, &CompareWindow::refresh);
+    connect(&document_, &AnimDocument::reloaded, this, &CompareWindow::refresh);
 }
 
 void CompareWindow::compareWith(const std::filesystem::path& file)
@@ -276,7 +284,7 @@ void CompareWindow::compareWith(const std::filesystem::path& file)
     AnimTable read;
     AnimDataFile().read(file, read);
     other_ = std::move(read);
-    setWindowTitle(QStringLiteral("Compare - ") + QString::fromStdU16String(file.filename().u16string()));
+    setWindowTitle(QStringLiteral("Compare - ") + pathText(file.filename()));
     refresh();
     if (!isVisible())
         placeBelowMainWindow();
@@ -290,18 +298,14 @@ void CompareWindow::placeBelowMainWindow()
 {
     const QWidget* mainWindow = parentWidget();
     QPoint place = mainWindow->frameGeometry().bottomLeft() + QPoint(0, GapBelowMainWindow);
-    if (const QScreen* screen = mainWindow->screen()) {
-        const QRect room = screen->availableGeometry();
-        const QSize size = frameGeometry().size();
-        place.setX(std::max(room.left(), std::min(place.x(), room.right() + 1 - size.width())));
-        place.setY(std::max(room.top(), std::min(place.y(), room.bottom() + 1 - size.height())));
-    }
+    if (const QScreen* screen = mainWindow->screen())
+        place = keptInside(screen->availableGeometry(), place, frameGeometry().size());
     move(place);
 }
 
 void CompareWindow::refresh()
 {
-    if (table_.hasEntries() && other_.hasEntries())
+    if (document_.table().hasEntries() && other_.hasEntries())
         rows_->rebuild();
 }
 
@@ -310,7 +314,7 @@ void CompareWindow::copyToTable()
     std::set<int> entries;
     for (const QModelIndex& row : list_->selectionModel()->selectedRows())
         entries.insert(rows_->entryAt(row.row()));
-    copy({entries.begin(), entries.end()});
+    copy(QStringLiteral("Copy to table"), {entries.begin(), entries.end()});
 }
 
 // Every entry that the difference patch holds: entries past the table's end
@@ -318,55 +322,38 @@ void CompareWindow::copyToTable()
 void CompareWindow::copyAllDiffering()
 {
     std::vector<int> entries;
-    for (const PatchEntry& entry : differencePatch(other_, differingEntries(table_, other_)).entries)
+    for (const PatchEntry& entry : differencePatch(other_, differingEntries(document_.table(), other_)).entries)
         entries.push_back(entry.entry);
-    copy(entries);
+    copy(QStringLiteral("Copy all differing"), entries);
 }
 
 // Entries that only the table has have nothing to copy; those past the end
-// of the table are refused, and named, while the others are copied.
-void CompareWindow::copy(const std::vector<int>& entries)
+// of the table are refused, and named, while the others are copied as one
+// step, "Copy all differing (40 entries)".
+void CompareWindow::copy(const QString& command, const std::vector<int>& entries)
 {
-    std::vector<int> fitting;
-    std::vector<int> pastEnd;
-    for (const int entry : entries) {
-        if (entry >= other_.entryCount())
-            continue;
-        (entry < table_.entryCount() ? fitting : pastEnd).push_back(entry);
-    }
-    const std::vector<int> changed = applyPatch(patchOfEntries(other_, fitting), table_);
-    refresh();
-    if (!changed.empty())
-        changed_(changed);
-    if (!pastEnd.empty())
-        dialogs_.showNotice(pastEndText(pastEnd, table_.entryCount()));
+    std::vector<int> inOther;
+    std::ranges::copy_if(entries, std::back_inserter(inOther),
+                         [this](int entry) { return entry < other_.entryCount(); });
+    const TableFit fit = splitByTable(patchOfEntries(other_, inOther), document_.table());
+    EditStep step = stepOf({}, fit.fitting, document_.table());
+    step.name = (command + QStringLiteral(" (") + QString::fromStdString(entriesText(step.entries.size())) + u')')
+                    .toStdString();
+    document_.apply(step);
+    if (!fit.pastEnd.empty())
+        dialogs_.showNotice(pastEndNotice(fit.pastEnd, document_.table().entryCount()));
 }
 
 void CompareWindow::saveDifferences()
 {
     if (!dialogs_.execute(patchFile_))
         return;
-    AnimPatch patch = differencePatch(other_, differingEntries(table_, other_));
+    const AnimTable& table = document_.table();
+    AnimPatch patch = differencePatch(other_, differingEntries(table, other_));
     // The other file comes without names; the table's label its entries.
     for (PatchEntry& entry : patch.entries)
-        entry.name = ansiToUtf8(table_.names().name(entry.entry));
+        entry.name = shownName(table.names(), entry.entry).toStdString();
     writePatchFile(pathOf(patchFile_.fileName), patch);
-}
-
-bool CompareWindow::event(QEvent* event)
-{
-    // Back from the main window, whose edits may have changed what differs.
-    if (event->type() == QEvent::WindowActivate)
-        refresh();
-    return QWidget::event(event);
-}
-
-// The compare window goes with the main window.
-bool CompareWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == parent() && event->type() == QEvent::Close)
-        close();
-    return false;
 }
 
 } // namespace cadrelle

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <vector>
 
 #include <QWidget>
@@ -15,18 +14,17 @@ class QTableView;
 
 namespace cadrelle {
 
+class AnimDocument;
 class CompareRows;
-
-// Called with the entries of the table that a command changed, after it changed them.
-using EntriesChanged = std::function<void(const std::vector<int>& entries)>;
 
 // The compare window: the loaded table beside another animdata.mul, read once
 // and never written, with commands that copy the other file's entries into
-// the table. It goes with the main window.
+// the table. Its rows follow every change of the table. It goes with the
+// main window.
 class CompareWindow : public QWidget {
     Q_OBJECT
 public:
-    CompareWindow(AnimTable& table, UserDialogs& dialogs, EntriesChanged changed, QWidget* mainWindow);
+    CompareWindow(AnimDocument& document, UserDialogs& dialogs, QWidget* mainWindow);
     ~CompareWindow() override;
 
     // Reads the other file and shows the window on it. Throws FileError as a
@@ -35,25 +33,19 @@ public:
     // The rows anew, from both tables as they are now.
     void refresh();
 
-protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void makeControls();
     void layOut();
     void connectControls();
-    void run(void (CompareWindow::*command)());
     void placeBelowMainWindow();
 
     void copyToTable();
     void copyAllDiffering();
     void saveDifferences();
-    void copy(const std::vector<int>& entries);
+    void copy(const QString& command, const std::vector<int>& entries);
 
-    AnimTable& table_;
+    AnimDocument& document_;
     UserDialogs& dialogs_;
-    EntriesChanged changed_;
     AnimTable other_;
     OpenFileDialog patchFile_;
 

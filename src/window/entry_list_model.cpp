@@ -1,7 +1,5 @@
 #include "window/entry_list_model.h"
 
-#include <utility>
-
 #include "platform/ansi_text.h"
 #include "platform/int_text.h"
 
@@ -10,6 +8,13 @@ namespace cadrelle {
 QString entryNumberText(int entry)
 {
     return QString::fromStdString(intToHex4(static_cast<std::uint32_t>(entry)));
+}
+
+// The game's names are in its code page; converting them by its table
+// spares loading a general converter.
+QString shownName(const ItemNameTable& names, int entry)
+{
+    return entry < names.slotCount() ? QString::fromStdString(ansiToUtf8(names.name(entry))) : QString();
 }
 
 EntryListModel::EntryListModel(QObject* parent) : QAbstractListModel(parent) {}
@@ -26,20 +31,10 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
     return line(index.row());
 }
 
-void EntryListModel::discardStaged()
-{
-    stagedCount_ = 0;
-}
-
-void EntryListModel::stage(int entry)
-{
-    stagedCount_ = entry + 1;
-}
-
-void EntryListModel::publishStaged(const ItemNameTable& names)
+void EntryListModel::show(int count, const ItemNameTable& names)
 {
     beginResetModel();
-    shownCount_ = std::exchange(stagedCount_, 0);
+    shownCount_ = count;
     shown_.ensureSlots(shownCount_);
     for (int entry = 0; entry < shownCount_; ++entry)
         shown_.slot(entry) = entry < names.slotCount() ? names.slot(entry) : NameSlot{};
@@ -48,9 +43,7 @@ void EntryListModel::publishStaged(const ItemNameTable& names)
 
 QString EntryListModel::line(int entry) const
 {
-    // The game's names are in its code page; converting them by its table
-    // spares loading a general converter.
-    return entryNumberText(entry) + QStringLiteral(" - ") + QString::fromStdString(ansiToUtf8(shown_.name(entry)));
+    return entryNumberText(entry) + QStringLiteral(" - ") + shownName(shown_, entry);
 }
 
 } // namespace cadrelle

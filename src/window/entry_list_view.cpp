@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPointer>
 
 namespace cadrelle {
@@ -235,6 +236,15 @@ void EntryListView::scrollTo(const QModelIndex& index, ScrollHint hint)
     // then it cannot scroll past the lines it had.
     executeDelayedItemsLayout();
     QTableView::scrollTo(index, hint);
+}
+
+void EntryListView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return;
+    }
+    ListBox<QTableView>::keyPressEvent(event);
 }
 
 // QTableView's own would number the lines as table cells.

@@ -18,6 +18,9 @@ public:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
+    // Ctrl+C is the window's Copy entry, which copies nothing while no entry
+    // is chosen; Qt's views would copy the current line's text.
+    void keyPressEvent(QKeyEvent* event) override;
     // A table tells assistive technology of its cells by their place among
     // header cells; the list tells of its lines by their number.
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;

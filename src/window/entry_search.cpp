@@ -73,7 +73,7 @@ private:
 
 bool isAnimated(const AnimTable& table, int entry)
 {
-    return entry < table.entryCount() && table.entry(entry).FrameCount != 0;
+    return entry < table.entryCount() && isAnimated(table.entry(entry));
 }
 
 } // namespace

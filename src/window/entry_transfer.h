@@ -1,30 +1,27 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <QObject>
-#include <QString>
 
 #include "data/anim_patch.h"
-#include "data/anim_table.h"
-#include "window/compare_window.h"
 #include "window/user_dialogs.h"
 
 class QWidget;
 
 namespace cadrelle {
 
+class AnimDocument;
+class CompareWindow;
+
 // The main window's commands that move entries between the table and the
 // outside: the clipboard, patch files and another animdata.mul. Only Save
-// writes the table's file; these change the table in memory and say which
-// entries they changed.
+// writes the table's file; these change the table through its document.
 class EntryTransfer : public QObject {
     Q_OBJECT
 public:
-    EntryTransfer(QWidget* mainWindow, AnimTable& table, UserDialogs& dialogs, EntriesChanged changed);
+    EntryTransfer(QWidget* mainWindow, AnimDocument& document, UserDialogs& dialogs);
 
     // The entry as a patch of one entry, with its name, on the clipboard.
     void copyEntry(int entry);
@@ -38,30 +35,16 @@ public:
     void compareWithFile(const std::string& initialDir);
 
 private:
-    void applyAfterQuestion(const AnimPatch& patch);
-    void tableChanged(const std::vector<int>& entries);
+    void applyAfterQuestion(const QString& command, const AnimPatch& patch);
     bool choose(OpenFileDialog& dialog, const std::string& initialDir);
 
     QWidget* mainWindow_;
-    AnimTable& table_;
+    AnimDocument& document_;
     UserDialogs& dialogs_;
-    EntriesChanged changed_;
     OpenFileDialog importDialog_;
     OpenFileDialog exportDialog_;
     OpenFileDialog compareDialog_;
     CompareWindow* compare_ = nullptr; // made at the first comparison
 };
-
-// A patch file, read whole up to MaxPatchBytes; throws FileError for a file
-// that cannot be read, PatchError for one that is no valid patch.
-AnimPatch readPatchFile(const std::filesystem::path& path);
-// Throws FileError as replaceFile does.
-void writePatchFile(const std::filesystem::path& path, const AnimPatch& patch);
-
-// "1 entry", "3 entries".
-QString entriesText(std::size_t count);
-// The message for entries that lie past the end of a table of entryCount
-// entries and were not copied; entries is not empty and ascending.
-QString pastEndText(const std::vector<int>& entries, int entryCount);
 
 } // namespace cadrelle

@@ -1,5 +1,6 @@
 #include "window/file_choice_dialog.h"
 
+#include <filesystem>
 #include <iterator>
 
 #include <QComboBox>
@@ -13,7 +14,9 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "platform/game_folder_record.h"
 #include "window/any_case_patterns.h"
+#include "window/user_dialogs.h"
 
 namespace cadrelle {
 namespace {
@@ -41,6 +44,12 @@ bool holdsWildcard(const QString& text)
 }
 
 } // namespace
+
+QString dialogStartFolder(const std::string& initialDir)
+{
+    const std::filesystem::path folder = localFolderOf(initialDir);
+    return folder.empty() ? QDir::currentPath() : pathText(folder);
+}
 
 FileChoiceDialog::FileChoiceDialog(const std::vector<FileType>& types, QWidget* parent)
     : QDialog(parent), lookIn_(new QComboBox), up_(new QToolButton), list_(new QListView), name_(new QLineEdit),

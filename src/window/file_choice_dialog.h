@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <QDialog>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
-#include <vector>
 
 #include "window/file_types.h"
 
@@ -14,6 +16,11 @@ class QListView;
 class QToolButton;
 
 namespace cadrelle {
+
+// The folder the dialog opens in for an initial folder as the game records
+// it: the game's Windows folder looked up in the Wine prefix; the current
+// folder for an empty one.
+QString dialogStartFolder(const std::string& initialDir);
 
 // The open-file dialog, made of Qt's widgets rather than QFileDialog.
 // QFileDialog reads its history, last folder and view from Qt's settings

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QShortcut>
 
 namespace cadrelle {
 namespace {
@@ -99,51 +98,9 @@ QPoint MenuOpener::keyMenuPlace() const
 
 } // namespace
 
-ListContextMenu::ListContextMenu(QWidget* window) : QObject(window), window_(window) {}
-
-void ListContextMenu::addCommand(const QString& text, const QKeySequence& key, std::function<void()> run,
-                                 std::function<bool()> available)
+void offerContextMenu(QAbstractItemView* list, QMenu* menu)
 {
-    if (!key.isEmpty()) {
-        auto* shortcut = new QShortcut(key, window_);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, run);
-    }
-    commands_.push_back({text, std::move(run), std::move(available), nullptr});
-}
-
-void ListContextMenu::addListAction(QAbstractItemView* list, QAction* action)
-{
-    listActions_.push_back({list, action});
-}
-
-void ListContextMenu::offerOn(QAbstractItemView* list)
-{
-    new MenuOpener(list, [this, list](const QPoint& global) { showAt(global, list); });
-}
-
-// Made when first shown, which keeps it out of the start-up; each command is
-// offered as the lines chosen at that moment allow. One menu serves every
-// list: only the list actions change from one list to another.
-void ListContextMenu::showAt(const QPoint& global, QAbstractItemView* list)
-{
-    if (menu_ == nullptr) {
-        menu_ = new QMenu(window_);
-        for (Command& command : commands_) {
-            command.action = menu_->addAction(command.text);
-            connect(command.action, &QAction::triggered, this, command.run);
-        }
-        connect(menu_, &QMenu::aboutToShow, this, [this] {
-            for (const Command& command : commands_)
-                command.action->setEnabled(command.available());
-        });
-    }
-    for (const ListAction& listed : listActions_)
-        menu_->removeAction(listed.action);
-    for (const ListAction& listed : listActions_)
-        if (listed.list == list)
-            menu_->addAction(listed.action);
-    menu_->popup(global);
+    new MenuOpener(list, [menu](const QPoint& global) { menu->popup(global); });
 }
 
 } // namespace cadrelle

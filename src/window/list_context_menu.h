@@ -1,59 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
-#include <QObject>
-#include <QString>
-
 class QAbstractItemView;
-class QAction;
-class QKeySequence;
 class QMenu;
-class QPoint;
-class QWidget;
 
 namespace cadrelle {
 
-// The context menu of the main window's lists. Its commands act on the lines
-// chosen before, so asking for the menu leaves every selection alone: the
-// right button, the Menu key and Shift+F10 open it, and a right press selects
-// nothing, where Qt's item views select on it.
-class ListContextMenu : public QObject {
-    Q_OBJECT
-public:
-    explicit ListContextMenu(QWidget* window);
-
-    // A command at the end of the menu, shown disabled while available says
-    // no. A key, if given, gives the command anywhere in the window; run
-    // checks for itself what it can do then.
-    void addCommand(const QString& text, const QKeySequence& key, std::function<void()> run,
-                    std::function<bool()> available);
-    // An action the window has already, listed after the commands in the
-    // menu of one list only; its key and its enabled state are its own.
-    void addListAction(QAbstractItemView* list, QAction* action);
-    // Lets the list open the menu.
-    void offerOn(QAbstractItemView* list);
-
-private:
-    struct Command {
-        QString text;
-        std::function<void()> run;
-        std::function<bool()> available;
-        QAction* action; // once the menu is made
-    };
-
-    struct ListAction {
-        QAbstractItemView* list;
-        QAction* action;
-    };
-
-    void showAt(const QPoint& global, QAbstractItemView* list);
-
-    QWidget* window_;
-    QMenu* menu_ = nullptr;
-    std::vector<Command> commands_;
-    std::vector<ListAction> listActions_;
-};
+// Lets the list open the menu. Its commands act on the lines chosen before,
+// so asking for the menu leaves every selection alone: the right button, the
+// Menu key and Shift+F10 open it, and a right press selects nothing, where
+// Qt's item views select on it.
+void offerContextMenu(QAbstractItemView* list, QMenu* menu);
 
 } // namespace cadrelle

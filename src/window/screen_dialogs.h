@@ -4,10 +4,6 @@
 
 #include "window/user_dialogs.h"
 
-#ifndef _WIN32
-#include <string>
-#endif
-
 class QMessageBox;
 
 namespace cadrelle {
@@ -27,12 +23,5 @@ public:
 void setUpNoticeBox(QMessageBox& box, const QString& text);
 // The error box: an error that ended a handler, with the stop icon.
 void setUpErrorBox(QMessageBox& box, const QString& text);
-
-#ifndef _WIN32
-// The folder our own open-file dialog opens in for an initial folder: the
-// game's Windows folder looked up in the Wine prefix; the current folder for
-// an empty one.
-QString dialogStartFolder(const std::string& initialDir);
-#endif
 
 } // namespace cadrelle

@@ -1,12 +1,9 @@
 #include "window/screen_dialogs.h"
 
-#include <filesystem>
-
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#include "platform/game_folder_record.h"
 #include "window/file_choice_dialog.h"
 
 namespace cadrelle {
@@ -43,12 +40,6 @@ bool ScreenDialogs::execute(OpenFileDialog& dialog)
         return false;
     dialog.fileName = fileDialog.chosenPath();
     return true;
-}
-
-QString dialogStartFolder(const std::string& initialDir)
-{
-    const std::filesystem::path folder = localFolderOf(initialDir);
-    return folder.empty() ? QDir::currentPath() : QString::fromStdU16String(folder.u16string());
 }
 
 } // namespace cadrelle

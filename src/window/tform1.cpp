@@ -7,13 +7,14 @@
 
 #include <QAction>
 #include <QItemSelectionModel>
+#include <QMenu>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
-#include <QShortcut>
 
-#include "platform/ansi_text.h"
 #include "platform/int_text.h"
 #include "platform/path_text.h"
 #include "ui_tform1.h"
+#include "window/anim_document.h"
 #include "window/application.h"
 #include "window/control_events.h"
 #include "window/entry_list_model.h"
@@ -47,7 +48,7 @@ void showAsLoaded(QWidget* field)
 // slots shows the 64 slots, so no line stands for a slot that is not there.
 QStringList frameLines(const AnimEntry& entry)
 {
-    if (entry.FrameCount == 0)
+    if (!isAnimated(entry))
         return {QStringLiteral("no animation")};
     QStringList lines;
     const int shown = std::min<int>(entry.FrameCount, FrameSlots);
@@ -82,12 +83,12 @@ std::uint8_t lowByte(std::int32_t value)
 
 TForm1::TForm1(AnimTable& table, UserDialogs& dialogs, GameExePathSource gameExePath, FrameTickerSource previewTickers,
                QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), table_(table), dialogs_(dialogs),
-      gameExePath_(std::move(gameExePath)), entryLines_(new EntryListModel(this)),
-      preview_(new EntryPreview(this, std::move(previewTickers))), diag1{animDataTypes(), {}, {}}, diag2{
-                                                                                                       tileDataTypes(),
-                                                                                                       {},
-                                                                                                       {}}
+    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), dialogs_(dialogs), gameExePath_(std::move(gameExePath)),
+      document_(new AnimDocument(table, this)), entryLines_(new EntryListModel(this)),
+      preview_(new EntryPreview(this, *document_, std::move(previewTickers))),
+      transfer_(new EntryTransfer(this, *document_, dialogs_)), diag1{animDataTypes(), {}, {}}, diag2{tileDataTypes(),
+                                                                                                      {},
+                                                                                                      {}}
 {
     // The font before the controls: they lay out their text as they are
     // made, and would load the default font for it first.
@@ -97,8 +98,11 @@ TForm1::TForm1(AnimTable& table, UserDialogs& dialogs, GameExePathSource gameExe
     setUpButtons();
     setUpLists();
     connectEvents();
-    setUpListMenu();
-    dispatch([this] { FormCreate(); });
+    connectDocument();
+    setUpCommands();
+    setUpMenus();
+    updateActions();
+    runGuarded(dialogs_, [this] { FormCreate(); });
 }
 
 TForm1::~TForm1() = default;
@@ -144,7 +148,7 @@ void TForm1::connectEvents()
     whenClicked(new EditClickFilter(ui_->AnimDataFile), &TForm1::AnimDataFileClick);
     whenClicked(new EditClickFilter(ui_->Edit1), &TForm1::Edit1Click);
     connect(new KeyDownFilter(ui_->JumpID), &KeyDownFilter::keyDown, this,
-            [this](int key, Qt::KeyboardModifiers shift) { dispatch([&] { JumpIDKeyDown(key, shift); }); });
+            [this](int key, Qt::KeyboardModifiers shift) { runGuarded(dialogs_, [&] { JumpIDKeyDown(key, shift); }); });
     whenClicked(ui_->Load, &TForm1::LoadClick);
     whenClicked(ui_->Save, &TForm1::SaveClick);
     whenClicked(ui_->Button1, &TForm1::Button1Click);
@@ -152,90 +156,113 @@ void TForm1::connectEvents()
     whenClicked(ui_->Jump, &TForm1::JumpClick);
     whenUserSelects(ui_->Items, &TForm1::ItemsClick);
     whenUserSelects(ui_->Frames, &TForm1::FramesClick);
+    // Whoever selects, the commands on the chosen entry follow.
+    connect(ui_->Items->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { updateActions(); });
 }
 
-// The commands on the chosen entry: disabled in the menu, and doing nothing
-// by key, while no entry is chosen.
-void TForm1::setUpListMenu()
+void TForm1::connectDocument()
 {
-    auto* menu = new ListContextMenu(this);
-    menu->addCommand(
-        QStringLiteral("Preview animation"), QKeySequence(Qt::CTRL | Qt::Key_P),
-        [this] { dispatch([this] { PreviewAnimationClick(); }); }, [this] { return selectedEntry() != nullptr; });
-    addTransferCommands(menu);
-    setUpFind(menu);
-    menu->offerOn(ui_->Items);
-    menu->offerOn(ui_->Frames);
+    connect(document_, &AnimDocument::entriesChanged, this, &TForm1::showChanged);
+    connect(document_, &AnimDocument::reloaded, this, [this] {
+        const QScopedValueRollback programSelects(programSelects_, true);
+        entryLines_->show(document_->table().entryCount(), document_->table().names());
+    });
 }
 
-// Ctrl+F and the entry list's menu open the Find box; F3 and Shift+F3 find
-// again without it. All are the window's, whichever control has the focus.
-void TForm1::setUpFind(ListContextMenu* menu)
+// Ctrl+C and Ctrl+V act in Items only, so that the fields keep their own;
+// Preview, Find and its repeat keys are the window's, whichever control has
+// the focus.
+void TForm1::setUpCommands()
 {
-    QAction* find =
-        addWindowCommand(QStringLiteral("Find\u2026"), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { FindClick(); });
-    menu->addListAction(ui_->Items, find);
-    findCommands_ = {
-        find, addWindowCommand(QStringLiteral("Find Next"), QKeySequence(Qt::Key_F3), [this] { FindAgain(false); }),
-        addWindowCommand(QStringLiteral("Find Previous"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
-                         [this] { FindAgain(true); })};
-    for (QAction* command : findCommands_)
-        command->setEnabled(false);
+    commands_.previewAnimation = addCommand(QStringLiteral("Preview animation"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                                            Qt::WindowShortcut, &TForm1::previewAnimation);
+    commands_.copyEntry = addCommand(QStringLiteral("&Copy entry"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                                     Qt::WidgetShortcut, &TForm1::copyEntry);
+    commands_.pasteEntry = addCommand(QStringLiteral("&Paste entry"), QKeySequence(Qt::CTRL | Qt::Key_V),
+                                      Qt::WidgetShortcut, &TForm1::pasteEntry);
+    commands_.compareWithFile = addCommand(QStringLiteral("Co&mpare with another animdata.mul\u2026"), {},
+                                           Qt::WindowShortcut, &TForm1::compareWithFile);
+    commands_.importPatch =
+        addCommand(QStringLiteral("&Import patch\u2026"), {}, Qt::WindowShortcut, &TForm1::importPatch);
+    commands_.exportAnimated =
+        addCommand(QStringLiteral("&Export animated entries\u2026"), {}, Qt::WindowShortcut, &TForm1::exportAnimated);
+    commands_.find =
+        addCommand(QStringLiteral("Find\u2026"), QKeySequence(Qt::CTRL | Qt::Key_F), Qt::WindowShortcut, &TForm1::find);
+    commands_.findNext =
+        addCommand(QStringLiteral("Find Next"), QKeySequence(Qt::Key_F3), Qt::WindowShortcut, &TForm1::findNext);
+    commands_.findPrevious = addCommand(QStringLiteral("Find Previous"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
+                                        Qt::WindowShortcut, &TForm1::findPrevious);
+    for (QAction* inItems : {commands_.copyEntry, commands_.pasteEntry})
+        ui_->Items->addAction(inItems);
 }
 
-QAction* TForm1::addWindowCommand(const QString& text, const QKeySequence& key, std::function<void()> handler)
+// The commands act on the lines chosen before the menu opened, in both
+// lists; Find looks through the entry list's lines.
+void TForm1::setUpMenus()
+{
+    const QList<QAction*> onEntries = {commands_.previewAnimation, commands_.copyEntry,   commands_.pasteEntry,
+                                       commands_.compareWithFile,  commands_.importPatch, commands_.exportAnimated};
+    auto* itemsMenu = new QMenu(this);
+    itemsMenu->addActions(onEntries);
+    itemsMenu->addAction(commands_.find);
+    auto* framesMenu = new QMenu(this);
+    framesMenu->addActions(onEntries);
+    offerContextMenu(ui_->Items, itemsMenu);
+    offerContextMenu(ui_->Frames, framesMenu);
+}
+
+// A window-wide action has its key in this window; one with a widget's
+// context gets its key from the widgets it is added to.
+QAction* TForm1::addCommand(const QString& text, const QKeySequence& key, Qt::ShortcutContext context,
+                            void (TForm1::*handler)())
 {
     auto* command = new QAction(text, this);
     command->setShortcut(key);
-    command->setShortcutContext(Qt::WindowShortcut);
-    addAction(command);
-    connect(command, &QAction::triggered, this, [this, handler = std::move(handler)] { dispatch(handler); });
+    command->setShortcutContext(context);
+    command->setShortcutVisibleInContextMenu(true);
+    if (context == Qt::WindowShortcut)
+        addAction(command);
+    connect(command, &QAction::triggered, this, guarded(handler));
     return command;
 }
 
-// Moving entries between the table and the clipboard, patch files and
-// another animdata.mul. Ctrl+C and Ctrl+V act in Items only, so that the
-// fields keep their own; in the menu each command has its letter.
-void TForm1::addTransferCommands(ListContextMenu* menu)
+void TForm1::updateActions()
 {
-    transfer_ = new EntryTransfer(this, table_, dialogs_,
-                                  [this](const std::vector<int>& entries) { showTransferred(entries); });
-    const auto command = [this](void (TForm1::*handler)()) {
-        return [this, handler] { dispatch([this, handler] { (this->*handler)(); }); };
-    };
-    const auto entryChosen = [this] { return selectedEntry() != nullptr; };
-    const auto loaded = [this] { return table_.hasEntries(); };
-    menu->addCommand(QStringLiteral("&Copy entry\tCtrl+C"), {}, command(&TForm1::CopyEntryClick), entryChosen);
-    menu->addCommand(QStringLiteral("&Paste entry\tCtrl+V"), {}, command(&TForm1::PasteEntryClick), loaded);
-    menu->addCommand(QStringLiteral("Co&mpare with another animdata.mul…"), {}, command(&TForm1::CompareClick), loaded);
-    menu->addCommand(QStringLiteral("&Import patch…"), {}, command(&TForm1::ImportPatchClick), loaded);
-    menu->addCommand(QStringLiteral("&Export animated entries…"), {}, command(&TForm1::ExportAnimatedClick), loaded);
-    for (const auto& [key, handler] :
-         {std::pair{Qt::Key_C, &TForm1::CopyEntryClick}, std::pair{Qt::Key_V, &TForm1::PasteEntryClick}}) {
-        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), ui_->Items);
-        shortcut->setContext(Qt::WidgetShortcut);
-        connect(shortcut, &QShortcut::activated, this, command(handler));
-    }
+    const bool entryChosen = selectedEntry().has_value();
+    const bool loaded = document_->table().hasEntries();
+    const bool listed = entryLines_->rowCount() > 0;
+    commands_.previewAnimation->setEnabled(entryChosen);
+    commands_.copyEntry->setEnabled(entryChosen);
+    for (QAction* command :
+         {commands_.pasteEntry, commands_.compareWithFile, commands_.importPatch, commands_.exportAnimated})
+        command->setEnabled(loaded);
+    for (QAction* command : {commands_.find, commands_.findNext, commands_.findPrevious})
+        command->setEnabled(listed);
+}
+
+std::function<void()> TForm1::guarded(void (TForm1::*handler)())
+{
+    return guardedHandler(dialogs_, this, handler);
 }
 
 template <typename Clickable>
 void TForm1::whenClicked(Clickable* control, void (TForm1::*handler)())
 {
-    connect(control, &Clickable::clicked, this, [this, handler] { dispatch([this, handler] { (this->*handler)(); }); });
+    connect(control, &Clickable::clicked, this, guarded(handler));
 }
 
 void TForm1::whenUserSelects(QAbstractItemView* list, void (TForm1::*handler)())
 {
     QItemSelectionModel* selection = list->selectionModel();
     connect(selection, &QItemSelectionModel::selectionChanged, this,
-            [this, selection, handler](const QItemSelection&, const QItemSelection& deselected) {
+            [this, selection, run = guarded(handler)](const QItemSelection&, const QItemSelection& deselected) {
                 if (programSelects_)
                     return;
                 if (!selection->hasSelection() && !deselected.isEmpty()) {
                     keepSelected(selection, deselected);
                     return;
                 }
-                dispatch([this, handler] { (this->*handler)(); });
+                run();
             });
 }
 
@@ -246,11 +273,6 @@ void TForm1::keepSelected(QItemSelectionModel* selection, const QItemSelection& 
 {
     const QScopedValueRollback programSelects(programSelects_, true);
     selection->select(lost, QItemSelectionModel::Select);
-}
-
-void TForm1::dispatch(const std::function<void()>& handler)
-{
-    runGuarded(dialogs_, handler);
 }
 
 // The game folder, where the two open-file dialogs start.
@@ -300,15 +322,10 @@ void TForm1::LoadClick()
     ui_->Save->setEnabled(true);
     showAsLoaded(ui_->AnimDataFile);
     showAsLoaded(ui_->Edit1);
+    const auto commandsFollow = qScopeGuard([this] { updateActions(); });
     ReadItemNames();
     preview_->setArtSearchFolders(artSearchFolders());
-
-    entryLines_->discardStaged();
-    animDataFile_.read(animDataPath(), table_, [this](int entry) { entryLines_->stage(entry); });
-    const QScopedValueRollback programSelects(programSelects_, true);
-    entryLines_->publishStaged(table_.names());
-    for (QAction* command : findCommands_)
-        command->setEnabled(entryLines_->rowCount() > 0);
+    document_->load(animDataPath());
     // A list emptied and refilled shows its first line.
     ui_->Items->scrollToTop();
 }
@@ -317,18 +334,18 @@ void TForm1::ReadItemNames()
 {
     if (!TileDataChosen)
         return;
-    itemNameReader_.read(pathOf(diag2.fileName), table_.names());
+    document_->readItemNames(pathOf(diag2.fileName));
 }
 
 void TForm1::SaveClick()
 {
     // After a first Load that failed there is no table to write, and writing
     // would wipe the user's file.
-    if (!table_.hasEntries()) {
+    if (!document_->table().hasEntries()) {
         dialogs_.showNotice(QStringLiteral("Nothing to save: animdata.mul has not been loaded."));
         return;
     }
-    animDataFile_.write(animDataPath(), table_);
+    document_->save(animDataPath());
     dialogs_.showNotice(QStringLiteral("file saved!"));
 }
 
@@ -350,52 +367,76 @@ ArtSearchFolders TForm1::artSearchFolders() const
 
 void TForm1::ItemsClick()
 {
-    const AnimEntry* entry = selectedEntry();
-    if (entry == nullptr)
-        return;
-    ui_->FrameCount->setText(decimal(entry->FrameCount));
-    ui_->FrameInterval->setText(decimal(entry->FrameInterval));
-    ui_->FrameOffset->clear();
-    UpdateFrames();
-}
-
-void TForm1::UpdateFrames()
-{
-    const AnimEntry* entry = selectedEntry();
-    if (entry == nullptr)
-        return;
-    const QScopedValueRollback programSelects(programSelects_, true);
-    ui_->Frames->clear();
-    ui_->Frames->addItems(frameLines(*entry));
+    showSelectedEntry();
     if (const std::optional<SelectedEntry> selected = selectedForPreview())
         preview_->follow(*selected);
 }
 
+void TForm1::showSelectedEntry()
+{
+    const std::optional<int> entry = selectedEntry();
+    if (!entry)
+        return;
+    const AnimEntry& values = document_->table().entry(*entry);
+    ui_->FrameCount->setText(decimal(values.FrameCount));
+    ui_->FrameInterval->setText(decimal(values.FrameInterval));
+    ui_->FrameOffset->clear();
+    UpdateFrames();
+}
+
+// Entries changed from outside the entry view show at once, as a click on
+// their line shows them; the preview follows the document by itself.
+void TForm1::showChanged(const std::vector<int>& entries)
+{
+    const std::optional<int> entry = selectedEntry();
+    if (!changingHere_ && entry && std::ranges::binary_search(entries, *entry))
+        showSelectedEntry();
+}
+
+void TForm1::UpdateFrames()
+{
+    const std::optional<int> entry = selectedEntry();
+    if (!entry)
+        return;
+    const QScopedValueRollback programSelects(programSelects_, true);
+    ui_->Frames->clear();
+    ui_->Frames->addItems(frameLines(document_->table().entry(*entry)));
+}
+
 void TForm1::FramesClick()
 {
-    const AnimEntry* entry = selectedEntry();
+    const std::optional<int> entry = selectedEntry();
     const std::optional<int> frame = selectedFrame();
-    if (entry == nullptr || !frame)
+    if (!entry || !frame)
         return;
-    ui_->FrameOffset->setText(decimal(entry->FrameOffsets[*frame]));
+    ui_->FrameOffset->setText(decimal(document_->table().entry(*entry).FrameOffsets[*frame]));
 }
 
 void TForm1::Button1Click()
 {
-    AnimEntry* entry = selectedEntry();
-    if (entry == nullptr)
+    const std::optional<int> entry = selectedEntry();
+    if (!entry)
         return;
-    entry->FrameCount = lowByte(strToInt(textOf(ui_->FrameCount)));
-    entry->FrameInterval = lowByte(strToInt(textOf(ui_->FrameInterval)));
+    AnimEntry values = document_->table().entry(*entry);
+    values.FrameCount = lowByte(strToInt(textOf(ui_->FrameCount)));
+    try {
+        values.FrameInterval = lowByte(strToInt(textOf(ui_->FrameInterval)));
+    } catch (const ConversionError&) {
+        // The count that was read stays stored beside the old interval.
+        changeSelectedEntry(values);
+        throw;
+    }
+    changeSelectedEntry(values);
     UpdateFrames();
 }
 
 void TForm1::Button2Click()
 {
-    AnimEntry* entry = selectedEntry();
-    if (entry == nullptr)
+    const std::optional<int> entry = selectedEntry();
+    if (!entry)
         return;
-    if (entry->FrameCount == 0) {
+    AnimEntry values = document_->table().entry(*entry);
+    if (!isAnimated(values)) {
         dialogs_.showNotice(QStringLiteral("This item has no animation (FrameCount = 0)"));
         UpdateFrames();
         return;
@@ -403,8 +444,15 @@ void TForm1::Button2Click()
     const std::optional<int> frame = selectedFrame();
     if (!frame)
         return;
-    entry->FrameOffsets[*frame] = static_cast<std::int8_t>(lowByte(strToInt(textOf(ui_->FrameOffset))));
+    values.FrameOffsets[*frame] = static_cast<std::int8_t>(lowByte(strToInt(textOf(ui_->FrameOffset))));
+    changeSelectedEntry(values);
     UpdateFrames();
+}
+
+void TForm1::changeSelectedEntry(const AnimEntry& values)
+{
+    const QScopedValueRollback changingHere(changingHere_, true);
+    document_->setEntry(*selectedEntry(), values);
 }
 
 void TForm1::JumpClick()
@@ -421,7 +469,7 @@ void TForm1::JumpIDKeyDown(int key, Qt::KeyboardModifiers /*shift: Enter jumps w
         JumpClick();
 }
 
-void TForm1::PreviewAnimationClick()
+void TForm1::previewAnimation()
 {
     if (const std::optional<SelectedEntry> selected = selectedForPreview())
         preview_->open(*selected);
@@ -429,26 +477,36 @@ void TForm1::PreviewAnimationClick()
 
 // Finding an entry by its name.
 
-void TForm1::FindClick()
+void TForm1::find()
 {
     if (findBox_ == nullptr) {
         findBox_ = new FindBox(this);
-        connect(findBox_, &FindBox::findNextClicked, this, [this] { dispatch([this] { FindNextClick(); }); });
+        connect(findBox_, &FindBox::findNextClicked, this, guarded(&TForm1::findFromBox));
     }
     findBox_->showForTyping();
 }
 
-void TForm1::FindNextClick()
+void TForm1::findFromBox()
 {
     lastFind_ = findBox_->request();
     findEntryFrom(*lastFind_);
 }
 
+void TForm1::findNext()
+{
+    findAgain(false);
+}
+
+void TForm1::findPrevious()
+{
+    findAgain(true);
+}
+
 // Before any search there is nothing to repeat: the box opens instead.
-void TForm1::FindAgain(bool backwards)
+void TForm1::findAgain(bool backwards)
 {
     if (!lastFind_) {
-        FindClick();
+        find();
         return;
     }
     FindRequest request = *lastFind_;
@@ -460,7 +518,7 @@ void TForm1::FindAgain(bool backwards)
 // A found entry is shown as a click on its line shows it.
 void TForm1::findEntryFrom(const FindRequest& request)
 {
-    const SearchedLines lines{entryLines_->shownNames(), table_, entryLines_->rowCount()};
+    const SearchedLines lines{entryLines_->shownNames(), document_->table(), entryLines_->rowCount()};
     const std::optional<int> found = findEntry(request, selectedLine(ui_->Items), lines);
     if (!found) {
         dialogs_.showNotice(QStringLiteral("Cannot find \"") + request.text + QStringLiteral("\""));
@@ -470,54 +528,39 @@ void TForm1::findEntryFrom(const FindRequest& request)
     ItemsClick();
 }
 
-void TForm1::CopyEntryClick()
+// Moving entries between the table and the outside.
+
+void TForm1::copyEntry()
 {
-    if (selectedEntry() != nullptr)
-        transfer_->copyEntry(selectedLine(ui_->Items));
+    transfer_->copyEntry(*selectedEntry());
 }
 
-void TForm1::PasteEntryClick()
+void TForm1::pasteEntry()
 {
-    if (!table_.hasEntries())
-        return;
-    const std::optional<int> selected =
-        selectedEntry() != nullptr ? std::optional<int>(selectedLine(ui_->Items)) : std::nullopt;
-    transfer_->pasteEntry(selected);
+    transfer_->pasteEntry(selectedEntry());
 }
 
-void TForm1::CompareClick()
+void TForm1::compareWithFile()
 {
-    if (table_.hasEntries())
-        transfer_->compareWithFile(diag1.initialDir);
+    transfer_->compareWithFile(diag1.initialDir);
 }
 
-void TForm1::ImportPatchClick()
+void TForm1::importPatch()
 {
-    if (table_.hasEntries())
-        transfer_->importPatch(diag1.initialDir);
+    transfer_->importPatch(diag1.initialDir);
 }
 
-void TForm1::ExportAnimatedClick()
+void TForm1::exportAnimated()
 {
-    if (table_.hasEntries())
-        transfer_->exportAnimated(diag1.initialDir);
+    transfer_->exportAnimated(diag1.initialDir);
 }
 
-// Entries written from outside show at once, as after a Change: the fields,
-// Frames and an open preview follow when the selected entry is among them.
-void TForm1::showTransferred(const std::vector<int>& entries)
+std::optional<int> TForm1::selectedEntry() const
 {
     const int line = selectedLine(ui_->Items);
-    if (selectedEntry() != nullptr && std::binary_search(entries.begin(), entries.end(), line))
-        ItemsClick();
-}
-
-AnimEntry* TForm1::selectedEntry()
-{
-    const int line = selectedLine(ui_->Items);
-    if (line < 0 || line >= table_.entryCount())
-        return nullptr;
-    return &table_.entry(line);
+    if (line < 0 || line >= document_->table().entryCount())
+        return std::nullopt;
+    return line;
 }
 
 std::optional<int> TForm1::selectedFrame() const
@@ -528,15 +571,12 @@ std::optional<int> TForm1::selectedFrame() const
     return line;
 }
 
-std::optional<SelectedEntry> TForm1::selectedForPreview()
+std::optional<SelectedEntry> TForm1::selectedForPreview() const
 {
-    const int line = selectedLine(ui_->Items);
-    AnimEntry* entry = selectedEntry();
-    if (entry == nullptr)
+    const std::optional<int> entry = selectedEntry();
+    if (!entry)
         return std::nullopt;
-    const ItemNameTable& names = table_.names();
-    const QString name = line < names.slotCount() ? QString::fromStdString(ansiToUtf8(names.name(line))) : QString();
-    return SelectedEntry{line, entry, name};
+    return SelectedEntry{*entry, shownName(document_->table().names(), *entry)};
 }
 
 void TForm1::selectEntryLine(int line)

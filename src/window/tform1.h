@@ -25,12 +25,9 @@
 #include <string>
 #include <vector>
 
-#include <QList>
 #include <QWidget>
 
-#include "data/anim_data_file.h"
 #include "data/anim_table.h"
-#include "data/item_name_reader.h"
 #include "platform/game_folder_record.h"
 #include "window/entry_search.h"
 #include "window/preview/entry_preview.h"
@@ -42,7 +39,7 @@ class QAction;
 class QItemSelection;
 class QItemSelectionModel;
 class QKeySequence;
-class QLineEdit;
+class QMenu;
 
 namespace Ui {
 class TForm1;
@@ -50,18 +47,19 @@ class TForm1;
 
 namespace cadrelle {
 
+class AnimDocument;
 class EntryListModel;
-class FindBox;
 class EntryTransfer;
-class ListContextMenu;
+class FindBox;
 
 // The path of the game's executable as the game recorded it; throws when the
 // record is there but cannot be read.
 using GameExePathSource = std::function<std::string()>;
 
 // The editor's one window: its controls come from tform1.ui, its handlers
-// edit the one animation table. Every handler runs under runGuarded, so no
-// error reaches Qt's event loop; the modal parts go through UserDialogs.
+// edit the one animation table through its document. Every handler runs under
+// runGuarded, so no error reaches Qt's event loop; the modal parts go through
+// UserDialogs.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -70,6 +68,20 @@ public:
     ~TForm1() override;
 
 private:
+    // The commands of the lists' context menus and the window's keys, each
+    // one action, enabled by updateActions().
+    struct Commands {
+        QAction* previewAnimation;
+        QAction* copyEntry;
+        QAction* pasteEntry;
+        QAction* compareWithFile;
+        QAction* importPatch;
+        QAction* exportAnimated;
+        QAction* find;
+        QAction* findNext;
+        QAction* findPrevious;
+    };
+
     void FormCreate();
     void AnimDataFileClick();
     void Edit1Click();
@@ -81,57 +93,63 @@ private:
     void Button2Click();
     void JumpClick();
     void JumpIDKeyDown(int key, Qt::KeyboardModifiers shift);
-    void PreviewAnimationClick();
-    void CopyEntryClick();
-    void PasteEntryClick();
-    void CompareClick();
-    void ImportPatchClick();
-    void ExportAnimatedClick();
     void UpdateFrames();
     void ReadItemNames();
-    void FindClick();
-    void FindNextClick();
-    void FindAgain(bool backwards);
+
+    void previewAnimation();
+    void copyEntry();
+    void pasteEntry();
+    void compareWithFile();
+    void importPatch();
+    void exportAnimated();
+    void find();
+    void findFromBox();
+    void findNext();
+    void findPrevious();
+    void findAgain(bool backwards);
 
     void setUpWindow();
     void setUpButtons();
     void setUpLists();
     void connectEvents();
-    void setUpListMenu();
-    void setUpFind(ListContextMenu* menu);
-    QAction* addWindowCommand(const QString& text, const QKeySequence& key, std::function<void()> handler);
-    void addTransferCommands(ListContextMenu* menu);
-    void showTransferred(const std::vector<int>& entries);
+    void connectDocument();
+    void setUpCommands();
+    void setUpMenus();
+    QAction* addCommand(const QString& text, const QKeySequence& key, Qt::ShortcutContext context,
+                        void (TForm1::*handler)());
+    void updateActions();
     template <typename Clickable>
     void whenClicked(Clickable* control, void (TForm1::*handler)());
     void whenUserSelects(QAbstractItemView* list, void (TForm1::*handler)());
     void keepSelected(QItemSelectionModel* selection, const QItemSelection& lost);
-    void dispatch(const std::function<void()>& handler);
+    std::function<void()> guarded(void (TForm1::*handler)());
 
-    AnimEntry* selectedEntry();
+    void showSelectedEntry();
+    void showChanged(const std::vector<int>& entries);
+    void changeSelectedEntry(const AnimEntry& values);
+    std::optional<int> selectedEntry() const;
     std::optional<int> selectedFrame() const;
     void selectEntryLine(int line);
     void findEntryFrom(const FindRequest& request);
     std::filesystem::path animDataPath() const;
-    std::optional<SelectedEntry> selectedForPreview();
+    std::optional<SelectedEntry> selectedForPreview() const;
     ArtSearchFolders artSearchFolders() const;
 
     std::unique_ptr<Ui::TForm1> ui_;
-    AnimTable& table_;
     UserDialogs& dialogs_;
     GameExePathSource gameExePath_;
+    AnimDocument* document_;
     EntryListModel* entryLines_;
-    AnimDataFile animDataFile_;
-    ItemNameReader itemNameReader_;
     EntryPreview* preview_;
-    // Find, its repeat keys and its box: enabled while the list has lines.
-    QList<QAction*> findCommands_;
+    EntryTransfer* transfer_;
+    Commands commands_{};
     FindBox* findBox_ = nullptr; // made when first opened
     std::optional<FindRequest> lastFind_;
-    EntryTransfer* transfer_ = nullptr;
     // Set while the program itself changes a list's selection, which must
     // raise no line-selected event.
     bool programSelects_ = false;
+    // Set while a Change button changes the entry: it shows its change itself.
+    bool changingHere_ = false;
 
     OpenFileDialog diag1;
     OpenFileDialog diag2;

@@ -10,10 +10,16 @@
 
 namespace cadrelle {
 
-// The one place where a path shown by the window becomes a path of the files.
+// The one place where a path shown by the window becomes a path of the files...
 inline std::filesystem::path pathOf(const QString& text)
 {
     return text.toStdU16String();
+}
+
+// ...and where a path of the files becomes a text the window shows.
+inline QString pathText(const std::filesystem::path& path)
+{
+    return QString::fromStdU16String(path.u16string());
 }
 
 // What the window keeps of one of its open-file dialogs between showings.

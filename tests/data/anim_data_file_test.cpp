@@ -128,25 +128,6 @@ TEST_F(AnimDataFileTest, LaterShorterFileDropsTheEarlierTail)
     EXPECT_EQ(loadAndSave(exact), exact);
 }
 
-TEST_F(AnimDataFileTest, EachEntryIsReportedInOrderOnceStored)
-{
-    Bytes file(ClassicFileSize, 0);
-    for (int n = 0; n < ClassicEntryCount; ++n)
-        file[blockOfEntry(n) * BlockBytes + HeaderBytes + slotOfEntry(n) * EntryBytes + 65] =
-            static_cast<std::uint8_t>(n % 200 + 1);
-    writeBytes(path_, file);
-
-    std::vector<int> seen;
-    io_.read(path_, *table_, [&](int n) {
-        if (table_->entry(n).FrameCount != n % 200 + 1)
-            ADD_FAILURE() << "entry " << n << " was not stored when reported";
-        seen.push_back(n);
-    });
-    ASSERT_EQ(seen.size(), static_cast<std::size_t>(ClassicEntryCount));
-    for (int n = 0; n < ClassicEntryCount; ++n)
-        ASSERT_EQ(seen[n], n);
-}
-
 TEST_F(AnimDataFileTest, MissingFileRaisesCannotOpenAndCreatesNoEntries)
 {
     const std::string missing = dir_.file("nothere.mul");

@@ -191,6 +191,36 @@ TEST(PastTheEnd, APatchWithAnEntryPastTheTableIsRefusedWholeAndNamesIt)
     EXPECT_EQ(std::memcmp(&classic->entry(0), &longer->entry(0), ClassicEntryCount * sizeof(AnimEntry)), 0);
 }
 
+TEST(SplitByTable, KeepsTheEntriesThatFitWithTheirValuesAndNamesThoseBeyond)
+{
+    const auto table = tableOf(ClassicEntryCount, 1);
+    const auto longer = tableOf(MaxEntryCount, 2);
+    const int entries[] = {0x0010, 0x3FFF, 0x4000, 0x4005};
+    const TableFit fit = splitByTable(patchOfEntries(*longer, entries), *table);
+    ASSERT_EQ(fit.fitting.entries.size(), 2u);
+    EXPECT_EQ(fit.fitting.entries[0].entry, 0x0010);
+    EXPECT_EQ(fit.fitting.entries[1].entry, 0x3FFF);
+    EXPECT_THAT(fit.fitting.entries[1].values, SameBytesAs(longer->entry(0x3FFF)));
+    EXPECT_EQ(fit.pastEnd, (std::vector<int>{0x4000, 0x4005}));
+}
+
+TEST(PastEndText, NamesTheEntryOrTheirRangeAndTheTablesLastEntry)
+{
+    const struct {
+        std::vector<int> entries;
+        int entryCount;
+        const char* text;
+    } cases[] = {
+        {{0x4000}, ClassicEntryCount, "entry 4000 lies past the end of the table, whose last entry is 3FFF"},
+        {{0x4000, 0x4001, 0x4005},
+         ClassicEntryCount,
+         "3 entries, from 4000 to 4005, lie past the end of the table, whose last entry is 3FFF"},
+        {{0x0005}, 0, "entry 0005 lies past the end of the table, which holds no entries"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pastEndText(c.entries, c.entryCount), c.text);
+}
+
 TEST(PatchOfEntries, NamesEachEntryFromTheTablesNamesInUtf8)
 {
     const auto table = tableOf(ClassicEntryCount, 1);

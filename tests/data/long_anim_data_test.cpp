@@ -117,12 +117,10 @@ TEST_F(LongAnimData, AnEntryPastTheClassicOnesIsEditedAndSavedInItsPlace)
     EXPECT_EQ(save(), expected);
 }
 
-TEST_F(LongAnimData, ReportsEveryEntryOfTheFileInOrder)
+TEST_F(LongAnimData, HoldsEightEntriesForEachWholeBlockOfTheFile)
 {
     load({2049, 0});
-    int next = 0;
-    io_.read(path_, *table_, [&](int entry) { EXPECT_EQ(entry, next++); });
-    EXPECT_EQ(next, 2049 * 8);
+    EXPECT_EQ(table_->entryCount(), 2049 * 8);
 }
 
 TEST_F(LongAnimData, AFileLongerThanEntryFFFFIsRefusedBeforeAnythingChanges)

@@ -237,11 +237,11 @@ TEST_F(CompareTest, CopyingPastTheEndOfTheTableIsRefusedAndNamed)
     } cases[] = {
         {"one row",
          {NewAnimated},
-         "Entry 4001 lies past the end of the loaded table, whose last entry is 3FFF: it was not copied.",
+         "Entry 4001 lies past the end of the table, whose last entry is 3FFF: it was not copied.",
          {}},
         {"rows on both sides of the end",
          {Changed, 0x4000, NewAnimated},
-         "2 entries, from 4000 to 4001, lie past the end of the loaded table, whose last entry is 3FFF: they were not "
+         "2 entries, from 4000 to 4001, lie past the end of the table, whose last entry is 3FFF: they were not "
          "copied.",
          {Changed}},
     };
@@ -266,7 +266,7 @@ TEST_F(CompareTest, CopyAllDifferingCopiesEveryDifferingEntryTheTableHas)
     for (const int entry : {Same, Changed, GoneInOther, UnnamedByte})
         EXPECT_THAT(table.entry(entry), SameBytesAs(otherEntry(entry))) << entry;
     // Of the entries past the end, only the one that holds anything is named.
-    EXPECT_EQ(dialogs.notices, std::vector<QString>{"Entry 4001 lies past the end of the loaded table, whose last "
+    EXPECT_EQ(dialogs.notices, std::vector<QString>{"Entry 4001 lies past the end of the table, whose last "
                                                     "entry is 3FFF: it was not copied."});
     EXPECT_EQ(shownEntries(), range(0x4000, 0x400F));
 }
@@ -293,14 +293,13 @@ TEST_F(CompareTest, SaveDifferencesWritesTheOtherFilesDifferingEntriesWithTheTab
     EXPECT_EQ(readBytes(animDataPath), fileBefore);
 }
 
-TEST_F(CompareTest, RowsFollowAChangeInTheMainWindow)
+TEST_F(CompareTest, RowsFollowAChangeInTheMainWindowAtOnce)
 {
     compare();
     selectEntry(Same);
     type(field("FrameCount"), QStringLiteral("9"));
     click(button("Button1"));
-    compareWindow()->activateWindow();
-    QTRY_COMPARE(shownEntries(), joined({Same, Changed, GoneInOther, UnnamedByte}, range(0x4000, 0x400F)));
+    EXPECT_EQ(shownEntries(), joined({Same, Changed, GoneInOther, UnnamedByte}, range(0x4000, 0x400F)));
 }
 
 TEST_F(CompareTest, AFileThatCannotBeReadOpensNoWindow)

@@ -66,13 +66,10 @@ protected:
             QTest::keyClick(items(), Qt::Key_V, Qt::ControlModifier);
         }
     }
-    void expectShown(const AnimEntry& entry)
+    void expectShown(const QString& count, const QString& interval, const QStringList& lines)
     {
-        EXPECT_EQ(field("FrameCount")->text(), QString::number(entry.FrameCount));
-        EXPECT_EQ(field("FrameInterval")->text(), QString::number(entry.FrameInterval));
-        QStringList lines;
-        for (int slot = 0; slot < entry.FrameCount; ++slot)
-            lines.append(QString::number(entry.FrameOffsets[slot]));
+        EXPECT_EQ(field("FrameCount")->text(), count);
+        EXPECT_EQ(field("FrameInterval")->text(), interval);
         EXPECT_EQ(frameLines(), lines);
     }
 
@@ -97,7 +94,7 @@ TEST_P(CopyAndPaste, CopyPutsTheEntryWithItsNameOnTheClipboardAndPasteGivesItsVa
     pasteBy(byMenu);
     EXPECT_THAT(table.entry(Lantern), SameBytesAs(BrazierValues));
     EXPECT_THAT(table.entry(Brazier), SameBytesAs(BrazierValues));
-    expectShown(BrazierValues);
+    expectShown("3", "4", {"5", "-6", "7"});
     EXPECT_TRUE(dialogs.questions.empty());
     EXPECT_TRUE(dialogs.errors.empty());
 
@@ -119,7 +116,7 @@ TEST_F(EntryTransferTest, APatchOfOneEntryGoesToTheSelectedEntryWhateverNumberIt
         pasteBy(false);
         EXPECT_THAT(table.entry(Lantern), SameBytesAs(values));
         EXPECT_THAT(table.entry(Torch), SameBytesAs(TorchValues));
-        expectShown(values);
+        expectShown("5", QString::number(carried & 0xFF), {"9", "8", "7", "6", "5"});
     }
 }
 
@@ -140,12 +137,12 @@ TEST_F(EntryTransferTest, PastingSeveralEntriesAsksHowManyItChangesAndAppliesEac
         EXPECT_EQ(dialogs.questions[0], "The patch holds 3 entries and changes 2 entries of the table. Apply it?");
         if (!yes) {
             EXPECT_EQ(tableImage(table), before);
-            expectShown(TorchValues);
+            expectShown("4", "1", {"0", "1", "2", "3"});
             continue;
         }
         Bytes expected = withEntry(withEntry(before, 0x0100, newEntry), Torch, newTorch);
         EXPECT_EQ(tableImage(table), expected);
-        expectShown(newTorch);
+        expectShown("1", "1", {"42"});
     }
     EXPECT_TRUE(dialogs.errors.empty());
 }
@@ -181,7 +178,7 @@ TEST_F(EntryTransferTest, TextThatIsNoValidPatchIsRefusedWithItsReasonAndChanges
         EXPECT_TRUE(dialogs.errors[0].contains(QString::fromLatin1(c.reason))) << dialogs.errors[0].toStdString();
         EXPECT_TRUE(dialogs.questions.empty());
         EXPECT_EQ(tableImage(table), before);
-        expectShown(LanternValues);
+        expectShown("2", "9", {"1", "2"});
     }
 }
 

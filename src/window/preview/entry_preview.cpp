@@ -4,24 +4,16 @@
 #include <utility>
 #include <vector>
 
-#include <QEvent>
 #include <QScreen>
 
+#include "window/anim_document.h"
+#include "window/companion_window.h"
 #include "window/preview/preview_window.h"
 
 namespace cadrelle {
 namespace {
 
 constexpr int GapBesideMainWindow = 8;
-
-// Moved as little as it takes to lie in the room, or at its top-left corner
-// when it is larger.
-QPoint keptInside(const QRect& room, QPoint place, QSize size)
-{
-    const int x = std::max(room.left(), std::min(place.x(), room.right() + 1 - size.width()));
-    const int y = std::max(room.top(), std::min(place.y(), room.bottom() + 1 - size.height()));
-    return {x, y};
-}
 
 struct Cover {
     int controls;
@@ -74,10 +66,10 @@ QPoint previewPlace(const QRect& room, const QRect& mainWindow, std::span<const 
     return best;
 }
 
-EntryPreview::EntryPreview(QWidget* mainWindow, FrameTickerSource tickers)
-    : QObject(mainWindow), mainWindow_(mainWindow), tickers_(std::move(tickers))
+EntryPreview::EntryPreview(QWidget* mainWindow, const AnimDocument& document, FrameTickerSource tickers)
+    : QObject(mainWindow), mainWindow_(mainWindow), document_(document), tickers_(std::move(tickers))
 {
-    mainWindow->installEventFilter(this);
+    connect(&document, &AnimDocument::entriesChanged, this, &EntryPreview::showChanged);
 }
 
 // A Load looks the art up again, also in the same folders, whose files may
@@ -103,6 +95,7 @@ void EntryPreview::open(const SelectedEntry& selected)
     if (window_ == nullptr) {
         window_ = new PreviewWindow(tickers_(), mainWindow_);
         window_->setObjectName(QStringLiteral("Preview"));
+        makeCompanion(window_, mainWindow_);
     }
     show(selected);
     if (!window_->isVisible())
@@ -118,9 +111,18 @@ void EntryPreview::follow(const SelectedEntry& selected)
         show(selected);
 }
 
+// The previewed entry, changed, shows as it is now.
+void EntryPreview::showChanged(const std::vector<int>& entries)
+{
+    if (std::ranges::binary_search(entries, shown_.number))
+        follow(shown_);
+}
+
 void EntryPreview::show(const SelectedEntry& selected)
 {
-    window_->showEntry(previewedEntry(selected.number, *selected.entry, selected.name, foundArt(), searched_));
+    shown_ = selected;
+    const AnimEntry& entry = document_.table().entry(selected.number);
+    window_->showEntry(previewedEntry(selected.number, entry, selected.name, foundArt(), searched_));
 }
 
 // Before it is first shown the preview has no frame yet: it will get one as
@@ -138,14 +140,6 @@ void EntryPreview::placeByMainWindow()
         if (!control->isWindow() && control->isVisible())
             controls.emplace_back(control->mapToGlobal(QPoint(0, 0)), control->size());
     window_->move(previewPlace(screen->availableGeometry(), mainWindow, controls, window_->size() + frame));
-}
-
-// The preview goes with the main window.
-bool EntryPreview::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == mainWindow_ && event->type() == QEvent::Close && window_ != nullptr)
-        window_->close();
-    return false;
 }
 
 } // namespace cadrelle

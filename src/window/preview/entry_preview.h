@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include <QObject>
 #include <QPoint>
@@ -24,21 +25,22 @@ namespace cadrelle {
 // covers the fewest controls, and of those the least of the main window.
 QPoint previewPlace(const QRect& room, const QRect& mainWindow, std::span<const QRect> controls, QSize preview);
 
+class AnimDocument;
 class PreviewWindow;
 
 // The entry that the main window's lists have selected.
 struct SelectedEntry {
     int number;
-    const AnimEntry* entry;
     QString name;
 };
 
 // The preview window of the main window: made when first opened, following
-// the selected entry while it is open, closed with the main window.
+// the selected entry and every change of it while it is open, closed with the
+// main window.
 class EntryPreview : public QObject {
     Q_OBJECT
 public:
-    EntryPreview(QWidget* mainWindow, FrameTickerSource tickers);
+    EntryPreview(QWidget* mainWindow, const AnimDocument& document, FrameTickerSource tickers);
 
     // Where the art is looked for from now on; looked up anew.
     void setArtSearchFolders(ArtSearchFolders folders);
@@ -47,16 +49,16 @@ public:
     // While the preview is open, shows the entry as it is now.
     void follow(const SelectedEntry& selected);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void show(const SelectedEntry& selected);
+    void showChanged(const std::vector<int>& entries);
     void placeByMainWindow();
     ArtLibrary* foundArt();
 
     QWidget* mainWindow_;
+    const AnimDocument& document_;
     FrameTickerSource tickers_;
+    SelectedEntry shown_{-1, {}};
     ArtSearchFolders searched_;
     // The library of the first searched folder that holds art, looked up
     // once for every entry shown until the folders are set again.

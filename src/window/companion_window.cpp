@@ -1,0 +1,46 @@
+#include "window/companion_window.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QWidget>
+
+namespace cadrelle {
+namespace {
+
+// Closes the companion when the main window closes.
+class ClosesWith : public QObject {
+public:
+    ClosesWith(QWidget* companion, QWidget* mainWindow) : QObject(companion), companion_(companion)
+    {
+        mainWindow->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*mainWindow*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            companion_->close();
+        return false;
+    }
+
+private:
+    QWidget* companion_;
+};
+
+} // namespace
+
+void makeCompanion(QWidget* window, QWidget* mainWindow)
+{
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    new ClosesWith(window, mainWindow);
+}
+
+QPoint keptInside(const QRect& room, QPoint place, QSize size)
+{
+    const int x = std::max(room.left(), std::min(place.x(), room.right() + 1 - size.width()));
+    const int y = std::max(room.top(), std::min(place.y(), room.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+} // namespace cadrelle

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace cadrelle {
+
+// A window that goes with the main window: it does not keep the program
+// running, and it closes when the main window closes.
+void makeCompanion(QWidget* window, QWidget* mainWindow);
+
+// The place moved as little as it takes for a window of this size to lie in
+// the room, or the room's top-left corner when the window is larger.
+QPoint keptInside(const QRect& room, QPoint place, QSize size);
+
+} // namespace cadrelle

@@ -1,0 +1,90 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTest>
+
+#include "window_fixture.h"
+
+namespace cadrelle::test {
+namespace {
+
+// What a menu line shows: its text without the letter marks, and its key.
+struct MenuLine {
+    QString text;
+    QString key;
+    bool enabled;
+
+    bool operator==(const MenuLine&) const = default;
+};
+
+void PrintTo(const MenuLine& line, std::ostream* out)
+{
+    *out << '"' << line.text.toStdString() << "\" " << line.key.toStdString() << (line.enabled ? "" : " (disabled)");
+}
+
+class Commands : public WindowTest {
+protected:
+    // Opens the list's menu by the Menu key and reads it; closes it again.
+    std::vector<MenuLine> menuOf(QAbstractItemView* list, QList<QAction*>* actions = nullptr)
+    {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Menu);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            ADD_FAILURE() << "no context menu";
+            return {};
+        }
+        std::vector<MenuLine> lines;
+        for (QAction* action : menu->actions())
+            lines.push_back({action->text().remove(u'&'), action->shortcut().toString(), action->isEnabled()});
+        if (actions != nullptr)
+            *actions = menu->actions();
+        menu->close();
+        return lines;
+    }
+    void load() { loadFiles(animDataBytes({{0x0E31, animEntry(2, 3, {0, 1})}})); }
+};
+
+// Ctrl+C, Ctrl+V and Ctrl+P show in the menu as Ctrl+F does: each command is
+// one action, with its key, in every menu that has it.
+TEST_F(Commands, EachShowsWithItsKeyInEveryMenuThatOffersItAndIsEnabledWhenItCanRun)
+{
+    const auto menu = [](bool entryChosen, bool loaded) {
+        return std::vector<MenuLine>{{"Preview animation", "Ctrl+P", entryChosen},
+                                     {"Copy entry", "Ctrl+C", entryChosen},
+                                     {"Paste entry", "Ctrl+V", loaded},
+                                     {"Compare with another animdata.mul\u2026", "", loaded},
+                                     {"Import patch\u2026", "", loaded},
+                                     {"Export animated entries\u2026", "", loaded}};
+    };
+    const auto withFind = [](std::vector<MenuLine> lines, bool listed) {
+        lines.push_back({"Find\u2026", "Ctrl+F", listed});
+        return lines;
+    };
+
+    EXPECT_EQ(menuOf(items()), withFind(menu(false, false), false));
+    EXPECT_EQ(menuOf(frames()), menu(false, false));
+    load();
+    EXPECT_EQ(menuOf(items()), withFind(menu(false, true), true));
+    selectEntry(0x0E31);
+    QList<QAction*> inItems;
+    QList<QAction*> inFrames;
+    EXPECT_EQ(menuOf(items(), &inItems), withFind(menu(true, true), true));
+    EXPECT_EQ(menuOf(frames(), &inFrames), menu(true, true));
+    EXPECT_EQ(inItems.mid(0, inFrames.size()), inFrames) << "the same actions in both menus";
+}
+
+TEST_F(Commands, AKeyOfADisabledCommandDoesNothing)
+{
+    load();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    items()->setFocus();
+    QTest::keyClick(items(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before") << "no entry is chosen to copy";
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_TRUE(dialogs.notices.empty());
+}
+
+} // namespace
+} // namespace cadrelle::test
