@@ -9,7 +9,8 @@
 namespace cadrelle::bench {
 
 // Dialogs that need nobody: each open-file dialog confirms the next queued
-// path (or cancels when none is left), and boxes are counted, not shown; every question is answered Yes.
+// path (or cancels when none is left), and boxes are counted, not shown;
+// every question is answered Yes, and the question to save Don't Save.
 class PresetDialogs final : public UserDialogs {
 public:
     void chooseNext(const QString& path) { choices_.push_back(path); }
@@ -21,6 +22,11 @@ public:
     {
         ++boxes;
         return true;
+    }
+    SaveChoice askToSave(const QString&) override
+    {
+        ++boxes;
+        return SaveChoice::DontSave;
     }
 
     int boxes = 0;

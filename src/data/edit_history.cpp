@@ -15,6 +15,11 @@ std::vector<int> EditStep::entryNumbers() const
     return numbers;
 }
 
+std::size_t EditStep::bytes() const
+{
+    return sizeof(EditStep) + name.capacity() + entries.capacity() * sizeof(EntryEdit);
+}
+
 EditStep stepOf(std::string name, const AnimPatch& patch, const AnimTable& table)
 {
     EditStep step{std::move(name), {}};
@@ -39,6 +44,52 @@ void undoStep(const EditStep& step, AnimTable& table)
 {
     for (const EntryEdit& edit : step.entries)
         table.entry(edit.entry) = edit.before;
+}
+
+void EditHistory::record(EditStep step)
+{
+    if (step.empty())
+        return;
+    while (canRedo()) {
+        bytes_ -= steps_.back().bytes();
+        steps_.pop_back();
+    }
+    if (saved_ && *saved_ > current_)
+        saved_.reset();
+    bytes_ += step.bytes();
+    steps_.push_back(std::move(step));
+    ++current_;
+    while (bytes_ > maxBytes_ && steps_.size() > 1)
+        dropOldest();
+}
+
+void EditHistory::dropOldest()
+{
+    bytes_ -= steps_.front().bytes();
+    steps_.pop_front();
+    --current_;
+    if (saved_ == std::size_t{0})
+        saved_.reset();
+    else if (saved_)
+        --*saved_;
+}
+
+const EditStep& EditHistory::undo()
+{
+    return steps_[--current_];
+}
+
+const EditStep& EditHistory::redo()
+{
+    return steps_[current_++];
+}
+
+void EditHistory::clear()
+{
+    steps_.clear();
+    current_ = 0;
+    saved_ = 0;
+    bytes_ = 0;
 }
 
 } // namespace cadrelle

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,8 @@ struct EditStep {
 
     bool empty() const { return entries.empty(); }
     std::vector<int> entryNumbers() const;
+    // What the step keeps in memory.
+    std::size_t bytes() const;
 };
 
 // The step that writing the patch into the table would be. Throws PatchError
@@ -32,5 +37,48 @@ EditStep stepOf(std::string name, const AnimPatch& patch, const AnimTable& table
 // Puts each entry's bytes from after the step, or from before it, into the table.
 void redoStep(const EditStep& step, AnimTable& table);
 void undoStep(const EditStep& step, AnimTable& table);
+
+// The steps of one editing session, to be undone and redone. It stands
+// between two steps: those before it are done, those after it undone. It
+// keeps at most maxBytes of steps, the newest always, and drops the oldest
+// beyond that.
+class EditHistory {
+public:
+    // 64 MiB: seven steps of all 65536 entries, thousands of everyday ones.
+    static constexpr std::size_t DefaultMaxBytes = std::size_t{64} << 20;
+
+    explicit EditHistory(std::size_t maxBytes = DefaultMaxBytes) : maxBytes_(maxBytes) {}
+
+    // A step just done: the steps that could have been redone go. A step that
+    // changes nothing is not recorded.
+    void record(EditStep step);
+    bool canUndo() const { return current_ > 0; }
+    bool canRedo() const { return current_ < steps_.size(); }
+    // The step that undo() or redo() would give; only while it can.
+    const EditStep& nextUndo() const { return steps_[current_ - 1]; }
+    const EditStep& nextRedo() const { return steps_[current_]; }
+    // Moves over one step and gives it, for its bytes to be put back.
+    const EditStep& undo();
+    const EditStep& redo();
+
+    // The table as it stands now is the one saved.
+    void markSaved() { saved_ = current_; }
+    // Whether the table is as saved: it holds unsaved changes exactly when it
+    // stands elsewhere, and undoing back to the saved step makes it saved again.
+    bool atSaved() const { return saved_ == current_; }
+    // A new, empty history, at the saved state.
+    void clear();
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    void dropOldest();
+
+    std::deque<EditStep> steps_;
+    std::size_t current_ = 0;
+    // Where the saved state stands; nothing once it can no longer be reached.
+    std::optional<std::size_t> saved_ = 0;
+    std::size_t bytes_ = 0;
+    std::size_t maxBytes_;
+};
 
 } // namespace cadrelle

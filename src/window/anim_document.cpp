@@ -1,5 +1,7 @@
 #include "window/anim_document.h"
 
+#include <utility>
+
 namespace cadrelle {
 
 AnimDocument::AnimDocument(AnimTable& table, QObject* parent) : QObject(parent), table_(table) {}
@@ -12,25 +14,54 @@ void AnimDocument::readItemNames(const std::filesystem::path& tileData)
 void AnimDocument::load(const std::filesystem::path& animData)
 {
     animDataFile_.read(animData, table_);
+    history_.clear();
     emit reloaded();
+    emit historyChanged();
 }
 
 void AnimDocument::save(const std::filesystem::path& animData)
 {
     animDataFile_.write(animData, table_);
+    history_.markSaved();
+    emit historyChanged();
 }
 
-void AnimDocument::setEntry(int entry, const AnimEntry& values)
+void AnimDocument::setEntry(int entry, const AnimEntry& values, std::string stepName)
 {
-    apply(stepOf({}, AnimPatch{{{entry, values, {}}}}, table_));
+    apply(stepOf(std::move(stepName), AnimPatch{{{entry, values, {}}}}, table_));
 }
 
-void AnimDocument::apply(const EditStep& step)
+void AnimDocument::apply(EditStep step)
 {
     if (step.empty())
         return;
     redoStep(step, table_);
-    emit entriesChanged(step.entryNumbers());
+    const std::vector<int> entries = step.entryNumbers();
+    history_.record(std::move(step));
+    emit entriesChanged(entries);
+    emit historyChanged();
+}
+
+std::vector<int> AnimDocument::undo()
+{
+    const EditStep& step = history_.undo();
+    undoStep(step, table_);
+    return announce(step);
+}
+
+std::vector<int> AnimDocument::redo()
+{
+    const EditStep& step = history_.redo();
+    redoStep(step, table_);
+    return announce(step);
+}
+
+std::vector<int> AnimDocument::announce(const EditStep& step)
+{
+    std::vector<int> entries = step.entryNumbers();
+    emit entriesChanged(entries);
+    emit historyChanged();
+    return entries;
 }
 
 } // namespace cadrelle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include <QObject>
@@ -13,8 +14,8 @@
 namespace cadrelle {
 
 // The animation table as the window edits it. Every change of the table is
-// made here and announced here, so that everything that shows the table
-// listens to one place.
+// made here, recorded as a step of its edit history and announced here, so
+// that everything that shows the table listens to one place.
 class AnimDocument : public QObject {
     Q_OBJECT
 public:
@@ -26,14 +27,24 @@ public:
     // table; both throw FileError as the readers do. The names show with the
     // table that the next successful load() announces.
     void readItemNames(const std::filesystem::path& tileData);
+    // A Load starts a new, empty history.
     void load(const std::filesystem::path& animData);
-    // The table needs its entry storage. Throws FileError as writing does.
+    // The table needs its entry storage. Throws FileError as writing does;
+    // the table is saved as it stands once the write succeeded.
     void save(const std::filesystem::path& animData);
+    // Whether the table holds changes that no Save wrote.
+    bool isModified() const { return !history_.atSaved(); }
 
-    // The entry takes these values; a change of no byte changes nothing.
-    void setEntry(int entry, const AnimEntry& values);
+    // The entry takes these values, as a step of that name; a change of no
+    // byte changes nothing and records nothing.
+    void setEntry(int entry, const AnimEntry& values, std::string stepName);
     // The step's entries take their values from after it.
-    void apply(const EditStep& step);
+    void apply(EditStep step);
+
+    const EditHistory& history() const { return history_; }
+    // The entries of the step undone or redone; only while the history can.
+    std::vector<int> undo();
+    std::vector<int> redo();
 
 signals:
     // The entries whose bytes a change made different, in ascending order,
@@ -41,11 +52,16 @@ signals:
     void entriesChanged(const std::vector<int>& entries);
     // A Load read the table anew: every entry, its count and its names may differ.
     void reloaded();
+    // What can be undone or redone, or whether the table is saved, changed.
+    void historyChanged();
 
 private:
+    std::vector<int> announce(const EditStep& step);
+
     AnimTable& table_;
     AnimDataFile animDataFile_;
     ItemNameReader itemNameReader_;
+    EditHistory history_;
 };
 
 } // namespace cadrelle

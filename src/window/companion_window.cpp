@@ -8,7 +8,9 @@
 namespace cadrelle {
 namespace {
 
-// Closes the companion when the main window closes.
+// Closes the companion when the main window closes. A close that the main
+// window accepted hides it; one that it refused, after a question, leaves it
+// as it was. Minimising hides it too, but as the window system's doing.
 class ClosesWith : public QObject {
 public:
     ClosesWith(QWidget* companion, QWidget* mainWindow) : QObject(companion), companion_(companion)
@@ -19,7 +21,7 @@ public:
 protected:
     bool eventFilter(QObject* /*mainWindow*/, QEvent* event) override
     {
-        if (event->type() == QEvent::Close)
+        if (event->type() == QEvent::Hide && !event->spontaneous())
             companion_->close();
         return false;
     }

@@ -314,7 +314,7 @@ void CompareWindow::copyToTable()
     std::set<int> entries;
     for (const QModelIndex& row : list_->selectionModel()->selectedRows())
         entries.insert(rows_->entryAt(row.row()));
-    copy(QStringLiteral("Copy to table"), {entries.begin(), entries.end()});
+    copy(QStringLiteral("Copy to table"), {entries.begin(), entries.end()}, AskFirst::No);
 }
 
 // Every entry that the difference patch holds: entries past the table's end
@@ -324,13 +324,14 @@ void CompareWindow::copyAllDiffering()
     std::vector<int> entries;
     for (const PatchEntry& entry : differencePatch(other_, differingEntries(document_.table(), other_)).entries)
         entries.push_back(entry.entry);
-    copy(QStringLiteral("Copy all differing"), entries);
+    copy(QStringLiteral("Copy all differing"), entries, AskFirst::Yes);
 }
 
 // Entries that only the table has have nothing to copy; those past the end
 // of the table are refused, and named, while the others are copied as one
-// step, "Copy all differing (40 entries)".
-void CompareWindow::copy(const QString& command, const std::vector<int>& entries)
+// step, "Copy all differing (40 entries)". A copy of more than the user chose
+// asks first, as a paste of several entries does.
+void CompareWindow::copy(const QString& command, const std::vector<int>& entries, AskFirst ask)
 {
     std::vector<int> inOther;
     std::ranges::copy_if(entries, std::back_inserter(inOther),
@@ -339,7 +340,11 @@ void CompareWindow::copy(const QString& command, const std::vector<int>& entries
     EditStep step = stepOf({}, fit.fitting, document_.table());
     step.name = (command + QStringLiteral(" (") + QString::fromStdString(entriesText(step.entries.size())) + u')')
                     .toStdString();
-    document_.apply(step);
+    if (ask == AskFirst::Yes && !step.empty() &&
+        !dialogs_.ask(QStringLiteral("%1 changes %2 of the table. Apply it?")
+                          .arg(command, QString::fromStdString(entriesText(step.entries.size())))))
+        return;
+    document_.apply(std::move(step));
     if (!fit.pastEnd.empty())
         dialogs_.showNotice(pastEndNotice(fit.pastEnd, document_.table().entryCount()));
 }

@@ -42,7 +42,8 @@ private:
     void copyToTable();
     void copyAllDiffering();
     void saveDifferences();
-    void copy(const QString& command, const std::vector<int>& entries);
+    enum class AskFirst { No, Yes };
+    void copy(const QString& command, const std::vector<int>& entries, AskFirst ask);
 
     AnimDocument& document_;
     UserDialogs& dialogs_;

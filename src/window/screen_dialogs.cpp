@@ -1,5 +1,6 @@
 #include "window/screen_dialogs.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 #include "window/application.h"
@@ -39,6 +40,22 @@ bool ScreenDialogs::ask(const QString& question)
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+SaveChoice ScreenDialogs::askToSave(const QString& question)
+{
+    QMessageBox box;
+    setUpBox(box, question);
+    box.setIcon(QMessageBox::Warning);
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Do&n't Save"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save: return SaveChoice::Save;
+    case QMessageBox::Discard: return SaveChoice::DontSave;
+    default: return SaveChoice::Cancel;
+    }
 }
 
 void ScreenDialogs::showError(const QString& text)

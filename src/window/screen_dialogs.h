@@ -16,6 +16,7 @@ public:
     bool execute(OpenFileDialog& dialog) override;
     void showNotice(const QString& text) override;
     bool ask(const QString& question) override;
+    SaveChoice askToSave(const QString& question) override;
     void showError(const QString& text) override;
 };
 

@@ -6,7 +6,10 @@
 #include <utility>
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -72,6 +75,32 @@ QString decimal(int value)
 {
     return QString::fromStdString(intToStr(value));
 }
+
+// The undo and redo keys belong to a text field while it has the focus, as
+// in every text field; Qt's fields take only those that are standard on the
+// system, and Ctrl+Y is not on every one.
+class FieldKeepsEditKeys : public QObject {
+public:
+    FieldKeepsEditKeys(QLineEdit* field, QList<QKeySequence> keys) : QObject(field), keys_(std::move(keys))
+    {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*field*/, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        if (keys_.contains(pressed))
+            event->accept();
+        return false;
+    }
+
+private:
+    QList<QKeySequence> keys_;
+};
 
 // Typed numbers are stored as their low 8 bits, without a range check.
 std::uint8_t lowByte(std::int32_t value)
@@ -163,6 +192,7 @@ void TForm1::connectEvents()
 void TForm1::connectDocument()
 {
     connect(document_, &AnimDocument::entriesChanged, this, &TForm1::showChanged);
+    connect(document_, &AnimDocument::historyChanged, this, &TForm1::updateActions);
     connect(document_, &AnimDocument::reloaded, this, [this] {
         const QScopedValueRollback programSelects(programSelects_, true);
         entryLines_->show(document_->table().entryCount(), document_->table().names());
@@ -174,6 +204,12 @@ void TForm1::connectDocument()
 // the focus.
 void TForm1::setUpCommands()
 {
+    // Text fields take these keys first, for their own typing.
+    commands_.undo =
+        addCommand(QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), Qt::WindowShortcut, &TForm1::undo);
+    commands_.redo =
+        addCommand(QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), Qt::WindowShortcut, &TForm1::redo);
+    commands_.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     commands_.previewAnimation = addCommand(QStringLiteral("Preview animation"), QKeySequence(Qt::CTRL | Qt::Key_P),
                                             Qt::WindowShortcut, &TForm1::previewAnimation);
     commands_.copyEntry = addCommand(QStringLiteral("&Copy entry"), QKeySequence(Qt::CTRL | Qt::Key_C),
@@ -194,6 +230,9 @@ void TForm1::setUpCommands()
                                         Qt::WindowShortcut, &TForm1::findPrevious);
     for (QAction* inItems : {commands_.copyEntry, commands_.pasteEntry})
         ui_->Items->addAction(inItems);
+    const QList<QKeySequence> editKeys = commands_.undo->shortcuts() + commands_.redo->shortcuts();
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        new FieldKeepsEditKeys(field, editKeys);
 }
 
 // The commands act on the lines chosen before the menu opened, in both
@@ -203,10 +242,13 @@ void TForm1::setUpMenus()
     const QList<QAction*> onEntries = {commands_.previewAnimation, commands_.copyEntry,   commands_.pasteEntry,
                                        commands_.compareWithFile,  commands_.importPatch, commands_.exportAnimated};
     auto* itemsMenu = new QMenu(this);
-    itemsMenu->addActions(onEntries);
-    itemsMenu->addAction(commands_.find);
     auto* framesMenu = new QMenu(this);
-    framesMenu->addActions(onEntries);
+    for (QMenu* menu : {itemsMenu, framesMenu}) {
+        menu->addActions({commands_.undo, commands_.redo});
+        menu->addSeparator();
+        menu->addActions(onEntries);
+    }
+    itemsMenu->addAction(commands_.find);
     offerContextMenu(ui_->Items, itemsMenu);
     offerContextMenu(ui_->Frames, framesMenu);
 }
@@ -228,6 +270,15 @@ QAction* TForm1::addCommand(const QString& text, const QKeySequence& key, Qt::Sh
 
 void TForm1::updateActions()
 {
+    const EditHistory& history = document_->history();
+    commands_.undo->setEnabled(history.canUndo());
+    commands_.undo->setText(history.canUndo()
+                                ? QStringLiteral("Undo ") + QString::fromStdString(history.nextUndo().name)
+                                : QStringLiteral("Undo"));
+    commands_.redo->setEnabled(history.canRedo());
+    commands_.redo->setText(history.canRedo()
+                                ? QStringLiteral("Redo ") + QString::fromStdString(history.nextRedo().name)
+                                : QStringLiteral("Redo"));
     const bool entryChosen = selectedEntry().has_value();
     const bool loaded = document_->table().hasEntries();
     const bool listed = entryLines_->rowCount() > 0;
@@ -317,6 +368,8 @@ void TForm1::LoadClick()
         dialogs_.showNotice(QStringLiteral("pls insert the path to animdata.mul first"));
         return;
     }
+    if (!unsavedChangesHandled())
+        return;
     // The window counts as loaded from here on, even when a file below fails.
     ui_->Jump->setEnabled(true);
     ui_->Save->setEnabled(true);
@@ -335,6 +388,29 @@ void TForm1::ReadItemNames()
     if (!TileDataChosen)
         return;
     document_->readItemNames(pathOf(diag2.fileName));
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    bool mayClose = false;
+    runGuarded(dialogs_, [&] { mayClose = unsavedChangesHandled(); });
+    event->setAccepted(mayClose);
+}
+
+// Whether what would drop the table's unsaved changes may go on: with none,
+// or after the user's answer; after Save only once it saved.
+bool TForm1::unsavedChangesHandled()
+{
+    if (!document_->isModified())
+        return true;
+    const QString question =
+        QStringLiteral("Do you want to save the changes to %1?").arg(pathText(animDataPath().filename()));
+    switch (dialogs_.askToSave(question)) {
+    case SaveChoice::Save: SaveClick(); return true;
+    case SaveChoice::DontSave: return true;
+    case SaveChoice::Cancel: return false;
+    }
+    return false;
 }
 
 void TForm1::SaveClick()
@@ -452,7 +528,8 @@ void TForm1::Button2Click()
 void TForm1::changeSelectedEntry(const AnimEntry& values)
 {
     const QScopedValueRollback changingHere(changingHere_, true);
-    document_->setEntry(*selectedEntry(), values);
+    const int entry = *selectedEntry();
+    document_->setEntry(entry, values, (QStringLiteral("Change of ") + entryNumberText(entry)).toStdString());
 }
 
 void TForm1::JumpClick()
@@ -467,6 +544,26 @@ void TForm1::JumpIDKeyDown(int key, Qt::KeyboardModifiers /*shift: Enter jumps w
 {
     if (key == EnterKeyCode && ui_->Jump->isEnabled())
         JumpClick();
+}
+
+void TForm1::undo()
+{
+    showUndone(document_->undo());
+}
+
+void TForm1::redo()
+{
+    showUndone(document_->redo());
+}
+
+// A step of one entry shows that entry as a click on its line does; after a
+// step of several, the chosen entry shows its values now, as after any change.
+void TForm1::showUndone(const std::vector<int>& entries)
+{
+    if (entries.size() != 1 || entries.front() >= entryLines_->rowCount())
+        return;
+    selectEntryLine(entries.front());
+    ItemsClick();
 }
 
 void TForm1::previewAnimation()

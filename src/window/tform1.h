@@ -36,6 +36,7 @@
 
 class QAbstractItemView;
 class QAction;
+class QCloseEvent;
 class QItemSelection;
 class QItemSelectionModel;
 class QKeySequence;
@@ -67,10 +68,16 @@ public:
            FrameTickerSource previewTickers = makeFrameTimer, QWidget* parent = nullptr);
     ~TForm1() override;
 
+protected:
+    // Closing asks first while the table holds unsaved changes.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     // The commands of the lists' context menus and the window's keys, each
     // one action, enabled by updateActions().
     struct Commands {
+        QAction* undo;
+        QAction* redo;
         QAction* previewAnimation;
         QAction* copyEntry;
         QAction* pasteEntry;
@@ -96,6 +103,10 @@ private:
     void UpdateFrames();
     void ReadItemNames();
 
+    void undo();
+    void redo();
+    void showUndone(const std::vector<int>& entries);
+    bool unsavedChangesHandled();
     void previewAnimation();
     void copyEntry();
     void pasteEntry();

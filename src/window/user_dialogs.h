@@ -30,6 +30,9 @@ struct OpenFileDialog {
     QString title = {};              // empty: the dialog's own, "Open"
 };
 
+// The answers to the question before unsaved changes would be lost.
+enum class SaveChoice { Save, DontSave, Cancel };
+
 // The modal parts the window's handlers use, apart so that tests can script them.
 class UserDialogs {
 public:
@@ -41,6 +44,9 @@ public:
     virtual void showNotice(const QString& text) = 0;
     // A question with the buttons Yes and No; true for Yes.
     virtual bool ask(const QString& question) = 0;
+    // A question with the buttons Save (the default), Don't Save and Cancel
+    // (Escape, and the box's close button).
+    virtual SaveChoice askToSave(const QString& question) = 0;
     // An error that a handler let through; text is shown as given.
     virtual void showError(const QString& text) = 0;
 };

@@ -62,5 +62,103 @@ TEST(EditStep, OfAPatchPastTheTablesEndIsRefused)
     EXPECT_THROW(stepOf({}, patch, *table), PatchError);
 }
 
+// A step of one entry, named after it: its bytes change from count before to after.
+EditStep stepNamed(const char* name, int entry = 0)
+{
+    return EditStep{name, {{entry, entryWith(1, 0), entryWith(2, 0)}}};
+}
+
+std::vector<std::string> undone(EditHistory& history)
+{
+    std::vector<std::string> names;
+    while (history.canUndo())
+        names.push_back(history.undo().name);
+    return names;
+}
+
+TEST(EditHistory, UndoesAndRedoesStepsInTurnAndANewStepDropsThoseThatCouldBeRedone)
+{
+    EditHistory history;
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_FALSE(history.canRedo());
+    for (const char* name : {"a", "b", "c"})
+        history.record(stepNamed(name));
+    history.record(EditStep{"nothing", {}});
+    EXPECT_EQ(history.nextUndo().name, "c") << "a step that changes nothing is not recorded";
+    EXPECT_EQ(history.undo().name, "c");
+    EXPECT_EQ(history.undo().name, "b");
+    EXPECT_EQ(history.nextRedo().name, "b");
+    EXPECT_EQ(history.redo().name, "b");
+    history.record(stepNamed("d"));
+    EXPECT_FALSE(history.canRedo()) << "c could have been redone, and is gone";
+    EXPECT_EQ(undone(history), (std::vector<std::string>{"d", "b", "a"}));
+    EXPECT_EQ(history.redo().name, "a");
+}
+
+TEST(EditHistory, KeepsAtMostItsBoundOfBytesDroppingTheOldestStepsButNeverTheNewest)
+{
+    const std::size_t step = stepNamed("x").bytes();
+    EditHistory history(3 * step);
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        history.record(stepNamed(name));
+    EXPECT_LE(history.bytes(), 3 * step);
+    EXPECT_EQ(undone(history), (std::vector<std::string>{"e", "d", "c"}));
+
+    EditHistory tiny(1);
+    tiny.record(stepNamed("a"));
+    tiny.record(stepNamed("b"));
+    EXPECT_EQ(undone(tiny), std::vector<std::string>{"b"});
+}
+
+TEST(EditHistory, IsSavedExactlyWhereItStandsAtTheSavedStep)
+{
+    EditHistory history;
+    EXPECT_TRUE(history.atSaved());
+    history.record(stepNamed("a"));
+    EXPECT_FALSE(history.atSaved());
+    history.markSaved();
+    history.record(stepNamed("b"));
+    const struct {
+        const char* move;
+        bool saved;
+    } moves[] = {{"undo", true}, {"undo", false}, {"redo", true}, {"redo", false}, {"undo", true}};
+    for (const auto& move : moves) {
+        std::string(move.move) == "undo" ? history.undo() : history.redo();
+        EXPECT_EQ(history.atSaved(), move.saved) << "after " << move.move;
+    }
+    history.record(stepNamed("c")); // b goes; the saved state, after a, stays
+    history.undo();
+    EXPECT_TRUE(history.atSaved());
+
+    history.redo();
+    history.markSaved();
+    history.undo();
+    history.record(stepNamed("d")); // the saved state was c, which is gone
+    while (history.canUndo()) {
+        history.undo();
+        EXPECT_FALSE(history.atSaved());
+    }
+    history.clear();
+    EXPECT_TRUE(history.atSaved()) << "a new history starts at the saved state";
+}
+
+TEST(EditHistory, ASavedStateThatTheBoundDroppedIsNeverReachedAgain)
+{
+    const std::size_t step = stepNamed("x").bytes();
+    EditHistory history(2 * step);
+    for (const char* name : {"a", "b", "c"})
+        history.record(stepNamed(name));
+    undone(history);
+    EXPECT_FALSE(history.atSaved()) << "the table before a cannot be reached by undoing";
+}
+
+TEST(EditHistory, AStepOfEveryEntryTakesItsEntriesBytesBeforeAndAfter)
+{
+    EditStep step{"Copy all differing (65536 entries)", std::vector<EntryEdit>(MaxEntryCount)};
+    const std::size_t entryBytes = std::size_t{MaxEntryCount} * 2 * sizeof(AnimEntry);
+    EXPECT_GE(step.bytes(), entryBytes);
+    EXPECT_LE(step.bytes(), entryBytes + (std::size_t{1} << 20));
+}
+
 } // namespace
 } // namespace cadrelle

@@ -51,7 +51,10 @@ protected:
 TEST_F(Commands, EachShowsWithItsKeyInEveryMenuThatOffersItAndIsEnabledWhenItCanRun)
 {
     const auto menu = [](bool entryChosen, bool loaded) {
-        return std::vector<MenuLine>{{"Preview animation", "Ctrl+P", entryChosen},
+        return std::vector<MenuLine>{{"Undo", "Ctrl+Z", false},
+                                     {"Redo", "Ctrl+Y", false},
+                                     {"", "", true}, // the separator
+                                     {"Preview animation", "Ctrl+P", entryChosen},
                                      {"Copy entry", "Ctrl+C", entryChosen},
                                      {"Paste entry", "Ctrl+V", loaded},
                                      {"Compare with another animdata.mul\u2026", "", loaded},
@@ -72,7 +75,12 @@ TEST_F(Commands, EachShowsWithItsKeyInEveryMenuThatOffersItAndIsEnabledWhenItCan
     QList<QAction*> inFrames;
     EXPECT_EQ(menuOf(items(), &inItems), withFind(menu(true, true), true));
     EXPECT_EQ(menuOf(frames(), &inFrames), menu(true, true));
-    EXPECT_EQ(inItems.mid(0, inFrames.size()), inFrames) << "the same actions in both menus";
+    const auto commands = [](QList<QAction*> actions) {
+        actions.removeIf([](const QAction* action) { return action->isSeparator(); });
+        return actions;
+    };
+    EXPECT_EQ(commands(inItems).mid(0, commands(inFrames).size()), commands(inFrames))
+        << "the same actions in both menus";
 }
 
 TEST_F(Commands, AKeyOfADisabledCommandDoesNothing)

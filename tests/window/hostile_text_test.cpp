@@ -98,6 +98,8 @@ protected:
         std::memcpy(file.data() + animEntryOffset(Entry), &selected, sizeof selected);
         const Bytes names = tileDataBytes({{Entry, "Selected"}, {Entry + 1, "Next"}});
         loadFiles(file, &names);
+        // Each case loads the file again, dropping what the last one changed.
+        dialogs.answerEverySave(SaveChoice::DontSave);
     }
 
     // Loads the file again, so that each case starts from it.

@@ -95,7 +95,9 @@ TEST_F(Load, ASecondLoadReplacesUnsavedEditsAndClearsTheSelection)
     click(button("Button1"));
     ASSERT_EQ(table.entry(5).FrameCount, 7);
 
+    dialogs.answerSaveNext(SaveChoice::DontSave);
     click(button("Load"));
+    EXPECT_EQ(dialogs.questions, std::vector<QString>{"Do you want to save the changes to animdata.mul?"});
     EXPECT_EQ(table.entry(5).FrameCount, 2);
     EXPECT_EQ(items()->model()->rowCount(), 16384);
     EXPECT_EQ(selectedEntryLine(), -1);
@@ -185,6 +187,7 @@ TEST_F(Load, AShorterFileLeavesWhatItDoesNotReachAsItWas)
 
         const Bytes shorter = patternBytes(c.size, 77);
         writeBytes(animDataPath, shorter);
+        dialogs.answerSaveNext(SaveChoice::DontSave);
         click(button("Load"));
         std::copy(shorter.begin(), shorter.end(), expected.begin());
         EXPECT_EQ(firstDifference(expected, tableImage(table)), "");
@@ -204,6 +207,7 @@ TEST_F(Load, AReloadThatCannotOpenTheFileLeavesEveryEntryAndLine)
     const Bytes before = tableImage(table);
 
     std::filesystem::remove(animDataPath);
+    dialogs.answerSaveNext(SaveChoice::DontSave);
     click(button("Load"));
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(firstDifference(before, tableImage(table)), "");

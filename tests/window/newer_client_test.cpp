@@ -124,6 +124,7 @@ TEST_F(NewerClient, AFileTooLongIsRefusedAndEverythingStaysAsItWas)
 
     const std::size_t size = AnimLayout::LongestSize + 1;
     writeBytes(animDataPath, Bytes(size, 1));
+    dialogs.answerSaveNext(SaveChoice::DontSave);
     click(button("Load"));
     EXPECT_EQ(dialogs.errors, std::vector<QString>{QString::fromStdString(
                                   "Cannot load file " + animDataPath + ": it holds " + std::to_string(size) +

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
@@ -86,6 +88,48 @@ TEST(RealBoxes, AQuestionIsAnsweredYesOnlyByYes)
                 QTest::mouseClick(box->button(c.clicked), Qt::LeftButton);
         });
         EXPECT_EQ(dialogs.ask(question), c.yes);
+    }
+}
+
+// Before unsaved changes are lost: Save, the default, Don't Save and Cancel,
+// which Escape and the box's close button answer.
+TEST(RealBoxes, TheQuestionToSaveIsAnsweredByItsThreeButtons)
+{
+    const struct {
+        const char* what;
+        std::function<void(QMessageBox*)> answer;
+        SaveChoice choice;
+    } cases[] = {
+        {"Enter", [](QMessageBox* box) { test::pressKey(box, Qt::Key_Return); }, SaveChoice::Save},
+        {"Escape", [](QMessageBox* box) { test::pressKey(box, Qt::Key_Escape); }, SaveChoice::Cancel},
+        {"the close button", [](QMessageBox* box) { box->close(); }, SaveChoice::Cancel},
+        {"a click on Don't Save",
+         [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Discard), Qt::LeftButton); },
+         SaveChoice::DontSave},
+        {"a click on Cancel",
+         [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton); },
+         SaveChoice::Cancel},
+    };
+    const QString question = "Do you want to save the changes to animdata.mul?";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScreenDialogs dialogs;
+        const test::ModalAnswer answer([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), "Cadrelle by Quessel");
+            const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), question);
+            QStringList buttons;
+            for (const QAbstractButton* button : box->buttons())
+                buttons.append(button->text().remove(u'&'));
+            buttons.sort();
+            EXPECT_EQ(buttons, (QStringList{"Cancel", "Don't Save", "Save"}));
+            EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Save));
+            c.answer(box);
+        });
+        EXPECT_EQ(dialogs.askToSave(question), c.choice);
     }
 }
 

@@ -170,7 +170,12 @@ class SaveFault : public WindowTest {
 protected:
     static constexpr int Entry = 0x123;
 
-    SaveFault() { chooseAnimData(path); }
+    SaveFault()
+    {
+        chooseAnimData(path);
+        // A case whose Save failed leaves its edit unsaved for the next case's Load.
+        dialogs.answerEverySave(SaveChoice::DontSave);
+    }
 
     // A fresh folder holding the old file, loaded, with one entry edited.
     void loadAndEdit()

@@ -31,4 +31,18 @@ bool ScriptedDialogs::ask(const QString& question)
     return yes;
 }
 
+SaveChoice ScriptedDialogs::askToSave(const QString& question)
+{
+    questions.push_back(question);
+    if (saveChoices_.empty() && everySave_)
+        return *everySave_;
+    if (saveChoices_.empty()) {
+        ADD_FAILURE() << "a question to save was asked that the test did not script: " << question.toStdString();
+        return SaveChoice::Cancel;
+    }
+    const SaveChoice choice = saveChoices_.front();
+    saveChoices_.pop_front();
+    return choice;
+}
+
 } // namespace cadrelle::test

@@ -20,6 +20,11 @@ public:
     // Each question takes the next queued answer; an unscripted one fails the test.
     void answerNext(bool yes) { answers_.push_back(yes); }
     bool ask(const QString& question) override;
+    void answerSaveNext(SaveChoice choice) { saveChoices_.push_back(choice); }
+    // For tests that load again on purpose: every question to save that no
+    // queued answer meets gets this one.
+    void answerEverySave(SaveChoice choice) { everySave_ = choice; }
+    SaveChoice askToSave(const QString& question) override;
     void showError(const QString& text) override { errors.push_back(text); }
 
     std::vector<OpenFileDialog> opened; // each dialog as it was when shown
@@ -30,6 +35,8 @@ public:
 private:
     std::deque<std::optional<QString>> choices_;
     std::deque<bool> answers_;
+    std::deque<SaveChoice> saveChoices_;
+    std::optional<SaveChoice> everySave_;
 };
 
 } // namespace cadrelle::test
