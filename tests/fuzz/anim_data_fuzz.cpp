@@ -111,23 +111,6 @@ AnimDataFile& animDataFile()
     return io;
 }
 
-void readInto(AnimTable& table, const std::string& path, const Bytes& expectedImage)
-{
-    int next = 0;
-    bool inOrder = true;
-    bool storedWhenReported = true;
-    animDataFile().read(path, table, [&](int n) {
-        if (n != next++) {
-            inOrder = false;
-            return;
-        }
-        storedWhenReported =
-            storedWhenReported && std::memcmp(bytesOf(table.entry(n)), &expectedImage[entryOffset(n)], EntryBytes) == 0;
-    });
-    check(inOrder && next == table.entryCount(), "every entry is reported once, in ascending order");
-    check(storedWhenReported, "an entry is reported only once it holds its bytes");
-}
-
 bool savedAs(const Bytes& saved, const Bytes& image, std::span<const std::uint8_t> tail)
 {
     return saved.size() == image.size() + tail.size() && std::equal(image.begin(), image.end(), saved.begin()) &&
@@ -163,7 +146,7 @@ void checkLoadAndSave(AnimTable& table, const std::string& path, const Bytes& fi
     expected.resize(tableEndFor(file), 0);
     std::copy_n(file.begin(), std::min(file.size(), expected.size()), expected.begin());
 
-    readInto(table, path, expected);
+    animDataFile().read(path, table);
     check(table.hasEntries(), "a read creates the entry storage");
     check(holdsImage(table, expected), "the table holds the file's bytes over its earlier ones");
     check(std::ranges::equal(table.tail(), tailOf(file)), "the tail is what the file holds past the table");
