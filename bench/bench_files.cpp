@@ -53,6 +53,8 @@ BenchFiles::BenchFiles()
     writeWhole(newerTileData(), std::vector<std::uint8_t>(NewerTileDataSize, 0x41));
     std::filesystem::create_directory(folder_ / "other");
     writeWhole(otherAnimData(), std::vector<std::uint8_t>(ClassicFileSize, 0x22));
+    std::filesystem::create_directory(folder_ / "other" / "newer");
+    writeWhole(otherLongAnimData(), std::vector<std::uint8_t>(LongAnimDataSize, 0x22));
     std::filesystem::create_directory(folder_ / "preview");
     writeWhole(previewAnimData(), previewAnimDataBytes());
     cadrelle::writeMulArt(folder_ / "preview", previewPictures());

@@ -38,6 +38,8 @@ public:
     std::string newerTileData() const { return (folder_ / "newer" / "tiledata.mul").string(); }
     // A full classic animdata.mul whose every entry differs from animData()'s.
     std::string otherAnimData() const { return (folder_ / "other" / "animdata.mul").string(); }
+    // The same for longAnimData(): all 65536 entries differ.
+    std::string otherLongAnimData() const { return (folder_ / "other" / "newer" / "animdata.mul").string(); }
     std::string previewAnimData() const { return (folder_ / "preview" / "animdata.mul").string(); }
     std::string previewArt() const { return (folder_ / "preview" / "art.mul").string(); }
     std::string plainCopy() const { return (folder_ / "plain.mul").string(); }

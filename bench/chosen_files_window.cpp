@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 #include <QWindow>
 
 namespace cadrelle::bench {
@@ -127,14 +126,26 @@ void ChosenFilesWindow::selectEntry(int entry)
     click(items->viewport(), QRectF(items->visualRect(line)).center());
 }
 
-// The Ctrl+P shortcut fired as the shortcut map fires it for the key, which
-// an event sent by hand would not reach.
+// The Ctrl+P action triggered as the shortcut map triggers it for the key,
+// which an event sent by hand would not reach.
 void ChosenFilesWindow::openPreview()
 {
-    auto* shortcut = window_.findChild<QShortcut*>();
-    if (shortcut == nullptr || shortcut->key() != QKeySequence(Qt::CTRL | Qt::Key_P))
-        throw std::runtime_error("no Ctrl+P shortcut");
-    emit shortcut->activated();
+    windowCommand(QKeySequence(Qt::CTRL | Qt::Key_P)).trigger();
+}
+
+void ChosenFilesWindow::pressUndo()
+{
+    windowCommand(QKeySequence(Qt::CTRL | Qt::Key_Z)).trigger();
+}
+
+QAction& ChosenFilesWindow::windowCommand(const QKeySequence& key)
+{
+    const QList<QAction*> commands = window_.actions();
+    const auto command =
+        std::find_if(commands.begin(), commands.end(), [&](const QAction* action) { return action->shortcut() == key; });
+    if (command == commands.end())
+        throw std::runtime_error("no window command for " + key.toString().toStdString());
+    return **command;
 }
 
 QWidget& ChosenFilesWindow::preview()
@@ -153,7 +164,7 @@ QMenu& ChosenFilesWindow::openListMenu()
     auto* items = control<QAbstractItemView>(window_, "Items");
     QKeyEvent menuKey(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
     QApplication::sendEvent(items, &menuKey);
-    auto* menu = window_.findChild<QMenu*>();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (menu == nullptr)
         throw std::runtime_error("no menu on the entry list");
     menu->hide();
@@ -182,6 +193,11 @@ void ChosenFilesWindow::paintCompare()
 {
     showAndWaitUntilExposed(compareWindow());
     compareWindow().repaint();
+}
+
+void ChosenFilesWindow::clickCompareButton(const char* name)
+{
+    click(control<QPushButton>(compareWindow(), name));
 }
 
 } // namespace cadrelle::bench

@@ -10,6 +10,8 @@
 #include "preset_dialogs.h"
 #include "window/tform1.h"
 
+class QAction;
+class QKeySequence;
 class QMenu;
 
 namespace cadrelle::bench {
@@ -39,6 +41,8 @@ public:
     // Clicks the entry's line, and opens the preview on it with Ctrl+P.
     void selectEntry(int entry);
     void openPreview();
+    // Ctrl+Z, as its action gets it from the shortcut map.
+    void pressUndo();
     // The preview window, once opened; painted now as the event loop would,
     // once the window system has shown it.
     QWidget& preview();
@@ -56,8 +60,11 @@ public:
     // The compare window, once opened; painted now, once shown.
     QWidget& compareWindow();
     void paintCompare();
+    void clickCompareButton(const char* name);
 
 private:
+    QAction& windowCommand(const QKeySequence& key);
+
     AnimTable table_;
     PresetDialogs dialogs_;
     TForm1 window_;

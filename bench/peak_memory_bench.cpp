@@ -2,7 +2,9 @@
 // newer client, beside that of a bare Qt program showing one empty widget;
 // what the preview adds to a full Load, shown on an entry of 64 frames; and
 // what the compare window adds, opened on another full classic file through
-// the entry list's menu, beside the same Load with that menu opened alone.
+// the entry list's menu, beside the same Load with that menu opened alone;
+// and how far Copy all differing of a newer client's 65536 entries raises the
+// peak, beside the bytes of the step it leaves (two copies of each entry).
 // Each is its own process, run in turn many times on the display of the
 // environment; medians are compared.
 #include <algorithm>
@@ -56,7 +58,8 @@ int main()
         const std::string newer = loaded(files.longAnimData(), files.newerTileData(), 65536);
         const std::string withArt = loaded(files.previewAnimData(), files.tileData(), 16384);
         const std::string compared = classic + " COMPARE " + quoted(files.otherAnimData());
-        std::vector<long> bareKiB, classicKiB, newerKiB, withArtKiB, previewKiB, menuKiB, comparedKiB;
+        const std::string copiedAll = newer + " COPYALL " + quoted(files.otherLongAnimData());
+        std::vector<long> bareKiB, classicKiB, newerKiB, withArtKiB, previewKiB, menuKiB, comparedKiB, copiedAllKiB;
         for (int run = 0; run < Runs; ++run) {
             bareKiB.push_back(runProbe(bare));
             classicKiB.push_back(runProbe(classic));
@@ -65,6 +68,7 @@ int main()
             previewKiB.push_back(runProbe(withArt + " PREVIEW"));
             menuKiB.push_back(runProbe(classic + " MENU"));
             comparedKiB.push_back(runProbe(compared));
+            copiedAllKiB.push_back(runProbe(copiedAll));
         }
         const double bareMiB = medianMiB(bareKiB);
         const auto report = [&](const char* what, const std::vector<long>& kib, double targetExtraMiB) {
@@ -90,6 +94,10 @@ int main()
                     "MiB more: the other "
                     "table's %.1f MiB and 2 MiB), %d runs each\n",
                     comparedMiB, menuMiB, comparedMiB - menuMiB, otherMiB + 2.0, otherMiB, Runs);
+        const double stepMiB = 2.0 * 68 * 65536 / (1024.0 * 1024.0);
+        std::printf("peak memory of Copy all differing over 65536 entries, its step kept: median %.2f MiB more than "
+                    "before the press (target at most %.2f MiB: the step's %.2f MiB and 1 MiB), %d runs\n",
+                    medianMiB(copiedAllKiB), stepMiB + 1.0, stepMiB, Runs);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "peak_memory_bench: %s\n", error.what());
         return 1;

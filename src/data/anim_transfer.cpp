@@ -150,16 +150,19 @@ AnimPatch differencePatch(const AnimTable& other, std::span<const EntryDifferenc
     return patchOfEntries(other, otherSide);
 }
 
-TableFit splitByTable(const AnimPatch& patch, const AnimTable& table)
+TableFit splitByTable(std::span<const int> entries, const AnimTable& table)
 {
-    TableFit fit;
-    for (const PatchEntry& entry : patch.entries) {
-        if (entry.entry < table.entryCount())
-            fit.fitting.entries.push_back(entry);
-        else
-            fit.pastEnd.push_back(entry.entry);
-    }
-    return fit;
+    const auto end = std::ranges::lower_bound(entries, table.entryCount());
+    return {{entries.begin(), end}, {end, entries.end()}};
+}
+
+std::vector<int> animatedPastEnd(const AnimTable& other, const AnimTable& table)
+{
+    std::vector<int> entries;
+    for (int n = table.entryCount(); n < other.entryCount(); ++n)
+        if (!allZero(other.entry(n)))
+            entries.push_back(n);
+    return entries;
 }
 
 std::string entriesText(std::size_t count)

@@ -44,13 +44,17 @@ AnimPatch patchOfEntries(const AnimTable& table, std::span<const int> entries);
 // only other has, those that hold nothing but zero bytes are left out.
 AnimPatch differencePatch(const AnimTable& other, std::span<const EntryDifference> differences);
 
-// The patch's entries that the table has, and the numbers of those that lie
-// past its end, both ascending.
+// Of ascending entry numbers, those that the table has and those that lie
+// past its end.
 struct TableFit {
-    AnimPatch fitting;
+    std::vector<int> fitting;
     std::vector<int> pastEnd;
 };
-TableFit splitByTable(const AnimPatch& patch, const AnimTable& table);
+TableFit splitByTable(std::span<const int> entries, const AnimTable& table);
+
+// The entries of other past the end of table that hold any non-zero byte:
+// what a copy of all differing entries cannot bring over.
+std::vector<int> animatedPastEnd(const AnimTable& other, const AnimTable& table);
 
 // "1 entry", "3 entries".
 std::string entriesText(std::size_t count);

@@ -1,5 +1,6 @@
 #include "data/edit_history.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/anim_transfer.h"
@@ -32,6 +33,44 @@ EditStep stepOf(std::string name, const AnimPatch& patch, const AnimTable& table
             ++next;
         }
     return step;
+}
+
+namespace {
+
+// Counted first, so that a step of every entry is allocated once, at its
+// size. forEachEntry calls its argument with each entry to copy.
+template <typename ForEachEntry>
+EditStep stepCopying(std::string name, const AnimTable& other, const AnimTable& table, ForEachEntry forEachEntry)
+{
+    const auto differs = [&](int n) { return !sameBytes(table.entry(n), other.entry(n)); };
+    std::size_t count = 0;
+    forEachEntry([&](int n) { count += differs(n) ? 1 : 0; });
+    EditStep step{std::move(name), {}};
+    step.entries.reserve(count);
+    forEachEntry([&](int n) {
+        if (differs(n))
+            step.entries.push_back({n, table.entry(n), other.entry(n)});
+    });
+    return step;
+}
+
+} // namespace
+
+EditStep copyStep(std::string name, const AnimTable& other, std::span<const int> entries, const AnimTable& table)
+{
+    return stepCopying(std::move(name), other, table, [&](const auto& visit) {
+        for (const int n : entries)
+            visit(n);
+    });
+}
+
+EditStep copyAllStep(std::string name, const AnimTable& other, const AnimTable& table)
+{
+    const int common = std::min(other.entryCount(), table.entryCount());
+    return stepCopying(std::move(name), other, table, [&](const auto& visit) {
+        for (int n = 0; n < common; ++n)
+            visit(n);
+    });
 }
 
 void redoStep(const EditStep& step, AnimTable& table)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ struct EditStep {
 // The step that writing the patch into the table would be. Throws PatchError
 // naming the first entry that lies past the table's last one.
 EditStep stepOf(std::string name, const AnimPatch& patch, const AnimTable& table);
+
+// The step that copying these entries of other into the table would be;
+// they lie below both tables' entry counts, in ascending order.
+EditStep copyStep(std::string name, const AnimTable& other, std::span<const int> entries, const AnimTable& table);
+// The same for every entry that both tables have.
+EditStep copyAllStep(std::string name, const AnimTable& other, const AnimTable& table);
 
 // Puts each entry's bytes from after the step, or from before it, into the table.
 void redoStep(const EditStep& step, AnimTable& table);

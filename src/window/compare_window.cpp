@@ -1,8 +1,6 @@
 #include "window/compare_window.h"
 
 #include <algorithm>
-#include <iterator>
-#include <set>
 #include <utility>
 
 #include <QAbstractTableModel>
@@ -309,44 +307,42 @@ void CompareWindow::refresh()
         rows_->rebuild();
 }
 
+// Entries that only the table has have nothing to copy; those past the end
+// of the table are refused, and named, while the others are copied.
 void CompareWindow::copyToTable()
 {
-    std::set<int> entries;
+    std::vector<int> entries;
     for (const QModelIndex& row : list_->selectionModel()->selectedRows())
-        entries.insert(rows_->entryAt(row.row()));
-    copy(QStringLiteral("Copy to table"), {entries.begin(), entries.end()}, AskFirst::No);
+        if (const int entry = rows_->entryAt(row.row()); entry < other_.entryCount())
+            entries.push_back(entry);
+    std::ranges::sort(entries);
+    entries.erase(std::ranges::unique(entries).begin(), entries.end());
+    const TableFit fit = splitByTable(entries, document_.table());
+    copy(QStringLiteral("Copy to table"), copyStep({}, other_, fit.fitting, document_.table()), fit.pastEnd,
+         AskFirst::No);
 }
 
-// Every entry that the difference patch holds: entries past the table's end
+// Every entry that differs: of those that only the other file has, the ones
 // that hold nothing but zero bytes have nothing to copy.
 void CompareWindow::copyAllDiffering()
 {
-    std::vector<int> entries;
-    for (const PatchEntry& entry : differencePatch(other_, differingEntries(document_.table(), other_)).entries)
-        entries.push_back(entry.entry);
-    copy(QStringLiteral("Copy all differing"), entries, AskFirst::Yes);
+    const AnimTable& table = document_.table();
+    copy(QStringLiteral("Copy all differing"), copyAllStep({}, other_, table), animatedPastEnd(other_, table),
+         AskFirst::Yes);
 }
 
-// Entries that only the table has have nothing to copy; those past the end
-// of the table are refused, and named, while the others are copied as one
-// step, "Copy all differing (40 entries)". A copy of more than the user chose
-// asks first, as a paste of several entries does.
-void CompareWindow::copy(const QString& command, const std::vector<int>& entries, AskFirst ask)
+// The copy is one step, "Copy all differing (40 entries)". A copy of more
+// than the user chose asks first, as a paste of several entries does.
+void CompareWindow::copy(const QString& command, EditStep step, const std::vector<int>& pastEnd, AskFirst ask)
 {
-    std::vector<int> inOther;
-    std::ranges::copy_if(entries, std::back_inserter(inOther),
-                         [this](int entry) { return entry < other_.entryCount(); });
-    const TableFit fit = splitByTable(patchOfEntries(other_, inOther), document_.table());
-    EditStep step = stepOf({}, fit.fitting, document_.table());
-    step.name = (command + QStringLiteral(" (") + QString::fromStdString(entriesText(step.entries.size())) + u')')
-                    .toStdString();
+    const QString changed = QString::fromStdString(entriesText(step.entries.size()));
     if (ask == AskFirst::Yes && !step.empty() &&
-        !dialogs_.ask(QStringLiteral("%1 changes %2 of the table. Apply it?")
-                          .arg(command, QString::fromStdString(entriesText(step.entries.size())))))
+        !dialogs_.ask(QStringLiteral("%1 changes %2 of the table. Apply it?").arg(command, changed)))
         return;
+    step.name = (command + QStringLiteral(" (") + changed + u')').toStdString();
     document_.apply(std::move(step));
-    if (!fit.pastEnd.empty())
-        dialogs_.showNotice(pastEndNotice(fit.pastEnd, document_.table().entryCount()));
+    if (!pastEnd.empty())
+        dialogs_.showNotice(pastEndNotice(pastEnd, document_.table().entryCount()));
 }
 
 void CompareWindow::saveDifferences()

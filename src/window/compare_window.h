@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "data/anim_table.h"
+#include "data/edit_history.h"
 #include "window/user_dialogs.h"
 
 class QComboBox;
@@ -43,7 +44,7 @@ private:
     void copyAllDiffering();
     void saveDifferences();
     enum class AskFirst { No, Yes };
-    void copy(const QString& command, const std::vector<int>& entries, AskFirst ask);
+    void copy(const QString& command, EditStep step, const std::vector<int>& pastEnd, AskFirst ask);
 
     AnimDocument& document_;
     UserDialogs& dialogs_;

@@ -191,17 +191,27 @@ TEST(PastTheEnd, APatchWithAnEntryPastTheTableIsRefusedWholeAndNamesIt)
     EXPECT_EQ(std::memcmp(&classic->entry(0), &longer->entry(0), ClassicEntryCount * sizeof(AnimEntry)), 0);
 }
 
-TEST(SplitByTable, KeepsTheEntriesThatFitWithTheirValuesAndNamesThoseBeyond)
+TEST(SplitByTable, GivesTheEntriesThatTheTableHasAndThosePastItsEnd)
 {
     const auto table = tableOf(ClassicEntryCount, 1);
-    const auto longer = tableOf(MaxEntryCount, 2);
     const int entries[] = {0x0010, 0x3FFF, 0x4000, 0x4005};
-    const TableFit fit = splitByTable(patchOfEntries(*longer, entries), *table);
-    ASSERT_EQ(fit.fitting.entries.size(), 2u);
-    EXPECT_EQ(fit.fitting.entries[0].entry, 0x0010);
-    EXPECT_EQ(fit.fitting.entries[1].entry, 0x3FFF);
-    EXPECT_THAT(fit.fitting.entries[1].values, SameBytesAs(longer->entry(0x3FFF)));
+    const TableFit fit = splitByTable(entries, *table);
+    EXPECT_EQ(fit.fitting, (std::vector<int>{0x0010, 0x3FFF}));
     EXPECT_EQ(fit.pastEnd, (std::vector<int>{0x4000, 0x4005}));
+    EXPECT_TRUE(splitByTable(entries, AnimTable()).fitting.empty()) << "a table without entries has room for none";
+}
+
+TEST(AnimatedPastEnd, NamesTheOtherTablesEntriesBeyondTheTableThatHoldAnyByte)
+{
+    const auto table = tableOf(ClassicEntryCount, 1);
+    auto other = std::make_unique<AnimTable>();
+    other->ensureEntries();
+    other->setEntryCount(ClassicEntryCount + 16);
+    other->entry(0x4003).Byte67 = 1;
+    other->entry(0x400F).FrameCount = 2;
+    other->entry(0x0001).FrameCount = 2; // within the table: no concern of this
+    EXPECT_EQ(animatedPastEnd(*other, *table), (std::vector<int>{0x4003, 0x400F}));
+    EXPECT_TRUE(animatedPastEnd(*table, *other).empty());
 }
 
 TEST(PastEndText, NamesTheEntryOrTheirRangeAndTheTablesLastEntry)

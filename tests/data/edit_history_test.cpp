@@ -55,6 +55,24 @@ TEST(EditStep, RedoGivesTheBytesAfterAndUndoTheBytesBefore)
         EXPECT_THAT(table->entry(n), SameBytesAs(before->entry(n))) << n;
 }
 
+TEST(EditStep, OfACopyHoldsTheEntriesOfTheOtherTableThatDiffer)
+{
+    const auto table = classicTable();
+    auto other = std::make_unique<AnimTable>(*table);
+    other->entry(0x0200) = entryWith(7, 7);
+    other->entry(0x3FFF) = entryWith(1, 1);
+    const int chosen[] = {0x0100, 0x0200};
+    const EditStep some = copyStep("Copy to table (1 entry)", *other, chosen, *table);
+    EXPECT_EQ(some.entryNumbers(), std::vector<int>{0x0200});
+    EXPECT_THAT(some.entries[0].after, SameBytesAs(entryWith(7, 7)));
+
+    other->setEntryCount(ClassicEntryCount + 8);
+    other->entry(0x4000) = entryWith(3, 3); // past the table's end: not in the step
+    const EditStep all = copyAllStep({}, *other, *table);
+    EXPECT_EQ(all.entryNumbers(), (std::vector<int>{0x0200, 0x3FFF}));
+    EXPECT_EQ(all.entries.capacity(), 2u) << "made at its size";
+}
+
 TEST(EditStep, OfAPatchPastTheTablesEndIsRefused)
 {
     const auto table = classicTable();

@@ -128,56 +128,56 @@ TEST_P(EveryCommand, UndoGivesBackEveryByteOfTheTableAndRedoEveryByteAfterIt)
 INSTANTIATE_TEST_SUITE_P(
     Commands, EveryCommand,
     ::testing::Values(
-        Command{"LeftChange", [](EditHistoryTest& t) { t.changeCount(Brazier, "7"); }, "Change of 0E31"},
+        Command{"LeftChange", [](EditHistoryTest& fixture) { fixture.changeCount(Brazier, "7"); }, "Change of 0E31"},
         Command{"RightChange",
-                [](EditHistoryTest& t) {
-                    t.selectEntry(Lantern);
-                    t.selectFrame(1);
-                    t.type(t.field("FrameOffset"), QStringLiteral("-9"));
-                    t.click(t.button("Button2"));
+                [](EditHistoryTest& fixture) {
+                    fixture.selectEntry(Lantern);
+                    fixture.selectFrame(1);
+                    fixture.type(fixture.field("FrameOffset"), QStringLiteral("-9"));
+                    fixture.click(fixture.button("Button2"));
                 },
                 "Change of 0E32"},
         Command{"PasteOneEntry",
-                [](EditHistoryTest& t) {
+                [](EditHistoryTest& fixture) {
                     putOnClipboard({{Torch, TorchValues, {}}});
-                    t.selectEntry(Lantern);
-                    t.pressInItems(Qt::Key_V);
+                    fixture.selectEntry(Lantern);
+                    fixture.pressInItems(Qt::Key_V);
                 },
                 "Paste onto 0E32"},
         Command{
             "PasteSeveralEntries",
-            [](EditHistoryTest& t) {
+            [](EditHistoryTest& fixture) {
                 putOnClipboard({{0x0100, LanternValues, {}}, {Torch, BrazierValues, {}}, {Brazier, BrazierValues, {}}});
-                t.dialogs.answerNext(true);
-                t.pressInItems(Qt::Key_V);
+                fixture.dialogs.answerNext(true);
+                fixture.pressInItems(Qt::Key_V);
             },
             "Paste of 2 entries"},
         Command{"ImportPatch",
-                [](EditHistoryTest& t) {
-                    const std::string path = t.dir.file("changes.json");
+                [](EditHistoryTest& fixture) {
+                    const std::string path = fixture.dir.file("changes.json");
                     const std::string text = writeAnimPatch(AnimPatch{{{Torch, LanternValues, {}}}});
                     writeBytes(path, Bytes(text.begin(), text.end()));
-                    t.dialogs.chooseNext(QString::fromStdString(path));
-                    t.dialogs.answerNext(true);
-                    t.chooseListCommand(QStringLiteral("Import patch"));
+                    fixture.dialogs.chooseNext(QString::fromStdString(path));
+                    fixture.dialogs.answerNext(true);
+                    fixture.chooseListCommand(QStringLiteral("Import patch"));
                 },
                 "Import of 1 entry"},
         Command{"CopyToTable",
-                [](EditHistoryTest& t) {
-                    t.compareWith({{Torch, BrazierValues}, {Brazier, BrazierValues}, {Lantern, TorchValues}});
-                    auto* rows = t.compareWindow()->findChild<QTableView*>(QStringLiteral("Rows"));
+                [](EditHistoryTest& fixture) {
+                    fixture.compareWith({{Torch, BrazierValues}, {Brazier, BrazierValues}, {Lantern, TorchValues}});
+                    auto* rows = fixture.compareWindow()->findChild<QTableView*>(QStringLiteral("Rows"));
                     rows->selectAll();
-                    t.clickCompareButton("Copy to table");
+                    fixture.clickCompareButton("Copy to table");
                 },
                 "Copy to table (2 entries)"},
         Command{"CopyAllDiffering",
-                [](EditHistoryTest& t) {
-                    t.compareWith({{Torch, BrazierValues},
-                                   {Brazier, BrazierValues},
-                                   {Lantern, TorchValues},
-                                   {0x2000, LanternValues}});
-                    t.dialogs.answerNext(true);
-                    t.clickCompareButton("Copy all differing");
+                [](EditHistoryTest& fixture) {
+                    fixture.compareWith({{Torch, BrazierValues},
+                                         {Brazier, BrazierValues},
+                                         {Lantern, TorchValues},
+                                         {0x2000, LanternValues}});
+                    fixture.dialogs.answerNext(true);
+                    fixture.clickCompareButton("Copy all differing");
                 },
                 "Copy all differing (3 entries)"}),
     [](const ::testing::TestParamInfo<Command>& tested) { return std::string(tested.param.what); });
@@ -309,8 +309,9 @@ TEST_P(UnsavedChanges, DontSaveGoesOnAndWritesNothing)
     EXPECT_EQ(dialogs.questions, std::vector<QString>{SaveQuestion});
     EXPECT_EQ(stays, !GetParam().byClose);
     EXPECT_EQ(readBytes(animDataPath), saved);
-    if (!GetParam().byClose)
+    if (!GetParam().byClose) {
         EXPECT_EQ(table.entry(Brazier).FrameCount, 3) << "the Load read the file again";
+    }
 }
 
 TEST_P(UnsavedChanges, SaveSavesAndSaysSoThenGoesOn)
@@ -346,17 +347,17 @@ TEST_P(UnsavedChanges, NothingIsAskedWithoutChangesOrOnceEveryChangeIsUndoneOrSa
     } cases[] = {
         {"nothing changed", [](EditHistoryTest&) {}},
         {"a change undone",
-         [](EditHistoryTest& t) {
-             t.changeCount(Brazier, "7");
-             t.undo();
+         [](EditHistoryTest& fixture) {
+             fixture.changeCount(Brazier, "7");
+             fixture.undo();
          }},
-        {"a change that changes no byte", [](EditHistoryTest& t) { t.changeCount(Brazier, "3"); }},
+        {"a change that changes no byte", [](EditHistoryTest& fixture) { fixture.changeCount(Brazier, "3"); }},
         {"a change saved, another undone",
-         [](EditHistoryTest& t) {
-             t.changeCount(Brazier, "7");
-             t.click(t.button("Save"));
-             t.changeCount(Torch, "9");
-             t.undo();
+         [](EditHistoryTest& fixture) {
+             fixture.changeCount(Brazier, "7");
+             fixture.click(fixture.button("Save"));
+             fixture.changeCount(Torch, "9");
+             fixture.undo();
          }},
     };
     for (const auto& c : cases) {
