@@ -76,8 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{
                           "help", {"--help"}, 0, {"Usage: cadrelle-cli", "dump", "diff", "apply", "Exit status"}, {}},
                       UsageCase{"help of a command", {"apply", "--help"}, 0, {"PATCH", "ANIMDATA", "--dry-run"}, {}},
+                      UsageCase{"help of set",
+                                {"set", "--help"},
+                                0,
+                                {"ANIMDATA", "ENTRY", "--frames", "--interval", "--start-delay", "0-3, 2-1"},
+                                {}},
                       UsageCase{"no command", {}, 2, {}, {"subcommand"}},
-                      UsageCase{"an unknown command", {"frobnicate"}, 2, {}, {"frobnicate"}},
+                      UsageCase{"an unknown command", {"frobnicate"}, 2, {}, {"frobnicate", "diff, apply and set"}},
                       UsageCase{"a missing argument", {"diff", "base.mul"}, 2, {}, {"OTHER"}},
                       UsageCase{"an unknown option", {"dump", "animdata.mul", "--colour"}, 2, {}, {"--colour"}}),
     NameFromWhat{});
@@ -147,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, CliMissingFile,
                                            MissingCase{"diff base", {"diff", "?", "@"}},
                                            MissingCase{"diff other", {"diff", "@", "?"}},
                                            MissingCase{"apply patch", {"apply", "?", "@"}},
-                                           MissingCase{"apply animdata", {"apply", "%", "?"}}),
+                                           MissingCase{"apply animdata", {"apply", "%", "?"}},
+                                           MissingCase{"set", {"set", "?", "0E31", "--frames", "0-3"}}),
                          NameFromWhat{});
 
 TEST_F(Cli, DiffExits0ForEqualTablesAnd1WithThePatchOfTheDifferences)
