@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/commands.h"
+#include "cli/set_command.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -62,6 +63,16 @@ std::vector<std::string> utf8Arguments()
 }
 #endif
 
+// "dump, diff and apply", in the order of the help.
+std::string commandNames(CLI::App& app)
+{
+    const std::vector<CLI::App*> commands = app.get_subcommands({});
+    std::string names;
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == commands.size() ? " and " : ", ") + commands[i]->get_name();
+    return names;
+}
+
 int finish(const cadrelle::cli::Outcome& outcome)
 {
     for (const std::string& message : outcome.messages)
@@ -114,12 +125,32 @@ int run(int argc, char* argv[])
     apply->add_option("ANIMDATA", animData, "the animdata.mul to change")->required()->type_name("");
     apply->add_flag("--dry-run", dryRun, "print what would change, and write nothing");
 
+    cadrelle::cli::EntrySetting setting;
+    int interval = 0, startDelay = 0;
+    CLI::App* set = app.add_subcommand("set", "give an entry of ANIMDATA new frames, and save the file");
+    set->footer(
+        "FRAMES is one line of values and ranges, separated by blanks or commas: \"0-14\", \"0 1 2 3 2 1\",\n"
+        "\"0-3, 2-1\" (a range can run backwards), \"-2-2\" (from -2 to 2). Each value is -128 to 127, at most\n"
+        "64 of them; their count becomes FrameCount; the slots past it become 0.\n"
+        "All or nothing: any fault leaves ANIMDATA untouched and exits 2.");
+    set->add_option("ANIMDATA", animData, "the animdata.mul to change")->required()->type_name("");
+    set->add_option("ENTRY", setting.entry, "the entry's number in hexadecimal, such as 0E31")
+        ->required()
+        ->type_name("");
+    set->add_option("--frames", setting.frames, "the frame values")->required()->type_name("FRAMES");
+    CLI::Option* intervalGiven =
+        set->add_option("--interval", interval, "FrameInterval, 0 to 255, in units of 50 ms; else kept")
+            ->type_name("N");
+    CLI::Option* startDelayGiven =
+        set->add_option("--start-delay", startDelay, "byte 67, 0 to 255, taken for a delay before the start; else kept")
+            ->type_name("N");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         if (app.get_subcommands().empty() && !app.remaining().empty() && !app.remaining().front().starts_with('-')) {
-            std::fprintf(stderr, "%s: %s is not a command; the commands are dump, diff and apply\n", Program,
-                         app.remaining().front().c_str());
+            std::fprintf(stderr, "%s: %s is not a command; the commands are %s\n", Program,
+                         app.remaining().front().c_str(), commandNames(app).c_str());
             return Trouble;
         }
         const int code = app.exit(error);
@@ -131,6 +162,13 @@ int run(int argc, char* argv[])
         return finish(cli::dump(pathOf(animData), optionalPath(tileData)));
     if (diff->parsed())
         return finish(cli::diff(pathOf(base), pathOf(other), optionalPath(tileData)));
+    if (set->parsed()) {
+        if (intervalGiven->count() > 0)
+            setting.interval = interval;
+        if (startDelayGiven->count() > 0)
+            setting.startDelay = startDelay;
+        return finish(cli::set(pathOf(animData), setting));
+    }
     return finish(cli::apply(pathOf(patch), pathOf(animData), dryRun));
 }
 

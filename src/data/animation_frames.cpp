@@ -8,11 +8,16 @@ AnimationFrames animationFrames(int entryNumber, const AnimEntry& entry)
 {
     if (!isAnimated(entry))
         return {{entryNumber}, false};
-    AnimationFrames frames{{}, true};
-    const int count = std::min<int>(entry.FrameCount, FrameSlots);
-    for (int slot = 0; slot < count; ++slot)
-        frames.items.push_back(entryNumber + entry.FrameOffsets[slot]);
+    AnimationFrames frames{frameValues(entry), true};
+    for (int& item : frames.items)
+        item += entryNumber;
     return frames;
+}
+
+std::vector<int> frameValues(const AnimEntry& entry)
+{
+    const int count = std::min<int>(entry.FrameCount, FrameSlots);
+    return {entry.FrameOffsets, entry.FrameOffsets + count};
 }
 
 std::chrono::milliseconds frameDuration(std::uint8_t frameInterval)

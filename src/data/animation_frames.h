@@ -18,6 +18,8 @@ struct AnimationFrames {
 };
 
 AnimationFrames animationFrames(int entryNumber, const AnimEntry& entry);
+// The values of the frames that the entry plays: FrameCount of them, at most the 64 slots.
+std::vector<int> frameValues(const AnimEntry& entry);
 
 // One unit of FrameInterval lasts 50 ms: "Move to the next frame every
 // (frameInterval * 50) milliseconds". An interval of 0 plays as 1, the

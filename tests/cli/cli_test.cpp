@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/run_program.h"
+#include "cli/cli_fixture.h"
 #include "data/anim_patch.h"
 #include "support/game_file_layouts.h"
 #include "support/param_name.h"
@@ -21,52 +21,14 @@ namespace fs = std::filesystem;
 using test::AnimLayout;
 using test::Bytes;
 using test::ClassicTiles;
+using test::Cli;
 using test::NameFromWhat;
+using test::pathOf;
 using test::ProgramRun;
 using test::readBytes;
-using test::TempDir;
-using test::writeBytes;
-
-std::string utf8Of(const fs::path& path)
-{
-    const std::u8string text = path.u8string();
-    return {reinterpret_cast<const char*>(text.data()), text.size()};
-}
-
-fs::path pathOf(const std::string& utf8)
-{
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-// A byte of an entry in a file laid out from the format alone.
-void setByte(Bytes& file, int entry, std::size_t byte, int value)
-{
-    file[AnimLayout::entryOffset(static_cast<std::size_t>(entry)) + byte] = static_cast<std::uint8_t>(value);
-}
-
-void setFrames(Bytes& file, int entry, int count, int interval, const std::vector<int>& frames)
-{
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        setByte(file, entry, i, frames[i]);
-    setByte(file, entry, AnimLayout::FrameCountAt, count);
-    setByte(file, entry, AnimLayout::FrameIntervalAt, interval);
-}
-
-// A shard's file: a few entries, one of them with values in frame slots past
-// its count and in both unnamed bytes, and headers that are not zero.
-Bytes shardFile(std::size_t blocks = AnimLayout::ClassicBlocks)
-{
-    Bytes file(blocks * AnimLayout::BlockBytes, 0);
-    file[0] = 0xAA;
-    file[5 * AnimLayout::BlockBytes + 2] = 0x55;
-    setByte(file, 0x0000, 67, 9);
-    setFrames(file, 0x0E31, 3, 4, {0, 1, 2});
-    setFrames(file, 0x0E32, 1, 0, {5});
-    setByte(file, 0x0E32, 63, -7);
-    setByte(file, 0x0E32, 64, 200);
-    setFrames(file, 0x3FFF, 2, 10, {0, -1});
-    return file;
-}
+using test::setByte;
+using test::setFrames;
+using test::shardFile;
 
 Bytes tileDataWithNames(const std::vector<std::pair<int, std::string>>& names)
 {
@@ -83,29 +45,6 @@ std::string zeros(int count)
         text += " 0";
     return text;
 }
-
-class Cli : public ::testing::Test {
-protected:
-    ProgramRun run(const std::vector<std::string>& arguments)
-    {
-        return test::runProgram(test::cliProgram(), arguments, dir_.path());
-    }
-
-    // The path as UTF-8 text, the form in which the program takes it and names it.
-    std::string file(const std::string& name, const Bytes& bytes)
-    {
-        const fs::path path = dir_.path() / pathOf(name);
-        writeBytes(path, bytes);
-        return utf8Of(path);
-    }
-
-    std::string textFile(const std::string& name, const std::string& text)
-    {
-        return file(name, Bytes(text.begin(), text.end()));
-    }
-
-    TempDir dir_;
-};
 
 struct UsageCase {
     std::string what;
@@ -137,8 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{
                           "help", {"--help"}, 0, {"Usage: cadrelle-cli", "dump", "diff", "apply", "Exit status"}, {}},
                       UsageCase{"help of a command", {"apply", "--help"}, 0, {"PATCH", "ANIMDATA", "--dry-run"}, {}},
+                      UsageCase{"help of set",
+                                {"set", "--help"},
+                                0,
+                                {"ANIMDATA", "ENTRY", "--frames", "--interval", "--start-delay", "0-3, 2-1"},
+                                {}},
                       UsageCase{"no command", {}, 2, {}, {"subcommand"}},
-                      UsageCase{"an unknown command", {"frobnicate"}, 2, {}, {"frobnicate"}},
+                      UsageCase{"an unknown command", {"frobnicate"}, 2, {}, {"frobnicate", "diff, apply and set"}},
                       UsageCase{"a missing argument", {"diff", "base.mul"}, 2, {}, {"OTHER"}},
                       UsageCase{"an unknown option", {"dump", "animdata.mul", "--colour"}, 2, {}, {"--colour"}}),
     NameFromWhat{});
@@ -199,6 +143,7 @@ TEST_P(CliMissingFile, SaysWhichFileCannotBeOpenedAndExits2)
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, "cadrelle-cli: Cannot open file " + missing + "\n");
     EXPECT_EQ(result.out, "");
+    EXPECT_FALSE(fs::exists(pathOf(missing))) << "nothing is written";
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CliMissingFile,
@@ -207,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, CliMissingFile,
                                            MissingCase{"diff base", {"diff", "?", "@"}},
                                            MissingCase{"diff other", {"diff", "@", "?"}},
                                            MissingCase{"apply patch", {"apply", "?", "@"}},
-                                           MissingCase{"apply animdata", {"apply", "%", "?"}}),
+                                           MissingCase{"apply animdata", {"apply", "%", "?"}},
+                                           MissingCase{"set", {"set", "?", "0E31", "--frames", "0-3"}}),
                          NameFromWhat{});
 
 TEST_F(Cli, DiffExits0ForEqualTablesAnd1WithThePatchOfTheDifferences)

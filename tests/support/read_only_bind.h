@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <string>
 
 namespace cadrelle::test {
@@ -15,6 +16,9 @@ public:
     ReadOnlyBind& operator=(const ReadOnlyBind&) = delete;
 
     bool mounted() const { return error_ == 0; }
+    // Whether the mount was refused for want of root's rights, the one reason
+    // to skip a test that needs it rather than fail.
+    bool needsRoot() const { return error_ == EPERM; }
     std::string refusal() const;
 
 private:
