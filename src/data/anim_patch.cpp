@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/hex_digit.h"
+#include "data/entry_numbers.h"
 #include "platform/int_text.h"
 #include "platform/read_file.h"
 
@@ -61,20 +61,6 @@ std::string jsonStringShort(std::string_view text)
     if (text.size() <= longest)
         return jsonString(text);
     return jsonString(text.substr(0, longest)) + "...";
-}
-
-std::optional<int> entryNumberOf(std::string_view text)
-{
-    if (text.empty() || text.size() > 4)
-        return std::nullopt;
-    int number = 0;
-    for (char c : text) {
-        const auto digit = hexDigitValue(c);
-        if (!digit)
-            return std::nullopt;
-        number = number * 16 + static_cast<int>(*digit);
-    }
-    return number;
 }
 
 // Builds the patch from the parser's events as they come, so that memory

@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/run_program.h"
+#include "cli/cli_fixture.h"
 #include "data/anim_patch.h"
-#include "support/game_file_layouts.h"
 #include "support/param_name.h"
-#include "support/temp_dir.h"
 
 namespace cadrelle {
 namespace {
@@ -21,36 +19,13 @@ namespace fs = std::filesystem;
 using test::AnimLayout;
 using test::Bytes;
 using test::ClassicTiles;
+using test::Cli;
 using test::NameFromWhat;
+using test::pathOf;
 using test::ProgramRun;
 using test::readBytes;
-using test::TempDir;
-using test::writeBytes;
-
-std::string utf8Of(const fs::path& path)
-{
-    const std::u8string text = path.u8string();
-    return {reinterpret_cast<const char*>(text.data()), text.size()};
-}
-
-fs::path pathOf(const std::string& utf8)
-{
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-// A byte of an entry in a file laid out from the format alone.
-void setByte(Bytes& file, int entry, std::size_t byte, int value)
-{
-    file[AnimLayout::entryOffset(static_cast<std::size_t>(entry)) + byte] = static_cast<std::uint8_t>(value);
-}
-
-void setFrames(Bytes& file, int entry, int count, int interval, const std::vector<int>& frames)
-{
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        setByte(file, entry, i, frames[i]);
-    setByte(file, entry, AnimLayout::FrameCountAt, count);
-    setByte(file, entry, AnimLayout::FrameIntervalAt, interval);
-}
+using test::setByte;
+using test::setFrames;
 
 // A shard's file: a few entries, one of them with values in frame slots past
 // its count and in both unnamed bytes, and headers that are not zero.
@@ -83,29 +58,6 @@ std::string zeros(int count)
         text += " 0";
     return text;
 }
-
-class Cli : public ::testing::Test {
-protected:
-    ProgramRun run(const std::vector<std::string>& arguments)
-    {
-        return test::runProgram(test::cliProgram(), arguments, dir_.path());
-    }
-
-    // The path as UTF-8 text, the form in which the program takes it and names it.
-    std::string file(const std::string& name, const Bytes& bytes)
-    {
-        const fs::path path = dir_.path() / pathOf(name);
-        writeBytes(path, bytes);
-        return utf8Of(path);
-    }
-
-    std::string textFile(const std::string& name, const std::string& text)
-    {
-        return file(name, Bytes(text.begin(), text.end()));
-    }
-
-    TempDir dir_;
-};
 
 struct UsageCase {
     std::string what;
