@@ -35,6 +35,7 @@ run: deps-run
 bench: build
 	$(BUILD_DIR)/bench/data_bench
 	$(BUILD_DIR)/bench/patch_bench
+	$(BUILD_DIR)/bench/check_bench
 	$(BUILD_DIR)/bench/window_load_bench
 	$(BUILD_DIR)/bench/find_bench
 	tests/support/with-xvfb $(BUILD_DIR)/bench/preview_bench

@@ -4,7 +4,9 @@
 // "newer client" beside them the same for a newer client, whose files go on
 // up to entry FFFF, with its art in artLegacyMUL.uop; and in a folder "a
 // shard's custom files" an animdata.mul that differs from the sample in a
-// few animated entries, with a patch of those entries.
+// few animated entries, with a patch of those entries. Two items show what
+// the check finds most: one lacks the Animation flag, which the others
+// have, and a frame of the other has no picture.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +22,7 @@
 #include "data/anim_patch.h"
 #include "data/anim_transfer.h"
 #include "data/art/writer/art_picture_writer.h"
+#include "data/art/writer/le_bytes.h"
 #include "data/art/writer/mul_art_writer.h"
 #include "data/art/writer/uop_art_writer.h"
 #include "data/item_name_reader.h"
@@ -29,18 +32,24 @@ namespace {
 
 using Drawing = cadrelle::ArtPicture (*)(int step, int steps);
 
+constexpr int EveryPicture = 0x100; // no frame value reaches it
+
 struct SampleItem {
     int id;
     const char* name;
     std::vector<int> frames;
     int interval;
     Drawing drawing;
+    bool animationFlag = true;              // as the game's animated items have it
+    int frameWithoutPicture = EveryPicture; // a frame value whose item the art leaves out
 };
 
 const std::vector<SampleItem> ClassicSamples = {
     {0x0A0F, "brazier", {0, 1, 2, 3, 2, 1}, 2, cadrelle::samples::flame},
     {0x0B1A, "lantern", {0, 1}, 5, cadrelle::samples::lamp},
     {0x0DE3, "campfire", {0, 1, 2, 3, 4, 5, 6, 7}, 1, cadrelle::samples::flame},
+    {0x0FAC, "fire pit", {0, 1, 2, 1}, 3, cadrelle::samples::flame, false},
+    {0x197A, "forge", {0, 1, 2, 3}, 2, cadrelle::samples::flame, true, 3},
     {0x1A8C, "water wheel", {0, 1, 2, 3}, 3, cadrelle::samples::wheel},
     {0x3FFF, "last light", {0, -1}, 10, cadrelle::samples::lamp},
 };
@@ -88,10 +97,10 @@ void writeAnimData(const std::string& path, const std::vector<SampleItem>& sampl
     cadrelle::AnimDataFile().write(path, *tableOf(samples, entries));
 }
 
-void writeText(const std::filesystem::path& path, const std::string& text)
+void writeFile(const std::filesystem::path& path, const void* bytes, std::size_t size)
 {
     std::ofstream out(path, std::ios::binary);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
     if (!out)
         throw std::runtime_error("cannot write " + path.string());
 }
@@ -105,7 +114,8 @@ void writeShardFiles(const std::filesystem::path& folder)
     const auto table = tableOf(ClassicSamples, cadrelle::ClassicEntryCount);
     cadrelle::applyPatch(patch, *table);
     cadrelle::AnimDataFile().write((folder / "animdata.mul").string(), *table);
-    writeText(folder / "custom animations.json", cadrelle::writeAnimPatch(patch));
+    const std::string text = cadrelle::writeAnimPatch(patch);
+    writeFile(folder / "custom animations.json", text.data(), text.size());
 }
 
 // The pictures of every item that the samples' frames show: the items of
@@ -117,27 +127,24 @@ std::map<int, cadrelle::Bytes> sampleArt(const std::vector<SampleItem>& samples)
         const auto [lowest, highest] = std::minmax_element(item.frames.begin(), item.frames.end());
         const int steps = *highest - *lowest + 1;
         for (int step = 0; step < steps; ++step)
-            art[item.id + *lowest + step] = cadrelle::encodeArtPicture(item.drawing(step, steps));
+            if (*lowest + step != item.frameWithoutPicture)
+                art[item.id + *lowest + step] = cadrelle::encodeArtPicture(item.drawing(step, steps));
     }
     return art;
 }
 
-void writeTileData(const std::string& path, const std::vector<SampleItem>& samples,
+void writeTileData(const std::filesystem::path& path, const std::vector<SampleItem>& samples,
                    const cadrelle::TileDataLayout& layout)
 {
     const int blocks = layout.itemCount / layout.recordsPerBlock;
-    std::vector<char> bytes(layout.itemAreaOffset + layout.blockBytes() * blocks, 0);
+    cadrelle::Bytes bytes(layout.itemAreaOffset + layout.blockBytes() * blocks, 0);
     for (const SampleItem& item : samples) {
-        const std::uint64_t block = item.id / layout.recordsPerBlock;
-        const std::uint64_t record = item.id % layout.recordsPerBlock;
-        const std::uint64_t offset = layout.itemAreaOffset + block * layout.blockBytes() + layout.blockHeaderBytes +
-                                     record * layout.recordBytes + layout.nameOffsetInRecord;
-        std::memcpy(bytes.data() + offset, item.name, std::strlen(item.name));
+        const std::uint64_t record = layout.recordOffset(item.id);
+        if (item.animationFlag)
+            cadrelle::putLe(bytes, record, cadrelle::ItemFlag::Animation, layout.flagBytes);
+        std::memcpy(bytes.data() + record + layout.nameOffsetInRecord, item.name, std::strlen(item.name));
     }
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + path);
+    writeFile(path, bytes.data(), bytes.size());
 }
 
 } // namespace
@@ -155,9 +162,9 @@ int main(int argc, char** argv)
         std::filesystem::create_directories(newer);
         std::filesystem::create_directories(shard);
         writeAnimData((folder / "animdata.mul").string(), ClassicSamples, cadrelle::ClassicEntryCount);
-        writeTileData((folder / "tiledata.mul").string(), ClassicSamples, cadrelle::ClassicTileData);
+        writeTileData(folder / "tiledata.mul", ClassicSamples, cadrelle::ClassicTileData);
         writeAnimData((newer / "animdata.mul").string(), newerSamples(), cadrelle::MaxEntryCount);
-        writeTileData((newer / "tiledata.mul").string(), newerSamples(), cadrelle::NewerTileData);
+        writeTileData(newer / "tiledata.mul", newerSamples(), cadrelle::NewerTileData);
         cadrelle::writeMulArt(folder, sampleArt(ClassicSamples));
         cadrelle::writeUopArt(newer, sampleArt(newerSamples()));
         writeShardFiles(shard);

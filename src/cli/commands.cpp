@@ -5,33 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/guarded.h"
+#include "cli/command_parts.h"
 #include "data/anim_data_file.h"
 #include "data/anim_patch.h"
 #include "data/anim_transfer.h"
 #include "data/item_name_reader.h"
 #include "platform/ansi_text.h"
-#include "platform/int_text.h"
 #include "platform/path_text.h"
 
 namespace cadrelle::cli {
 namespace {
-
-std::string hex4(int number)
-{
-    return intToHex4(static_cast<std::uint32_t>(number));
-}
-
-// Tables are megabytes: they live on the heap.
-std::unique_ptr<AnimTable> readTable(const std::filesystem::path& animData,
-                                     const std::optional<std::filesystem::path>& tileData)
-{
-    auto table = std::make_unique<AnimTable>();
-    if (tileData)
-        ItemNameReader().read(*tileData, table->names());
-    AnimDataFile().read(animData, *table);
-    return table;
-}
 
 std::string jsonString(std::string_view text)
 {

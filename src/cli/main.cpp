@@ -8,7 +8,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/check_command.h"
 #include "cli/commands.h"
+#include "cli/flag_command.h"
 #include "cli/set_command.h"
 
 #ifdef _WIN32
@@ -63,14 +65,14 @@ std::vector<std::string> utf8Arguments()
 }
 #endif
 
-// "dump, diff and apply", in the order of the help.
-std::string commandNames(CLI::App& app)
+// "dump, diff and apply"
+std::string commandList(CLI::App& app)
 {
     const std::vector<CLI::App*> commands = app.get_subcommands({});
-    std::string names;
+    std::string list;
     for (std::size_t i = 0; i < commands.size(); ++i)
-        names += (i == 0 ? "" : i + 1 == commands.size() ? " and " : ", ") + commands[i]->get_name();
-    return names;
+        list += (i == 0 ? "" : i + 1 == commands.size() ? " and " : ", ") + commands[i]->get_name();
+    return list;
 }
 
 int finish(const cadrelle::cli::Outcome& outcome)
@@ -100,12 +102,15 @@ int run(int argc, char* argv[])
 #endif
     CLI::App app{"Reads, compares and patches the animation table of animdata.mul.", Program};
     app.footer("A patch is a JSON text of entries with all their bytes; see the README.\n"
-               "Exit status: 0 for success, 1 when diff finds differences, 2 for trouble.");
+               "Exit status: 0 for success, 1 when diff finds differences or check a problem, 2 for trouble.");
     app.set_version_flag("--version", std::string(Program) + " " + CADRELLE_VERSION);
     app.require_subcommand(1);
 
     std::string animData, base, other, patch, tileData;
     bool dryRun = false;
+    // Set by the commands that run from their callbacks.
+    std::optional<int> exitCode;
+    namespace cli = cadrelle::cli;
 
     CLI::App* dump = app.add_subcommand("dump", "print one line per entry that holds any non-zero byte");
     dump->footer("Each line: the entry's number, its name (with --names), count, interval, frame values and the\n"
@@ -125,7 +130,7 @@ int run(int argc, char* argv[])
     apply->add_option("ANIMDATA", animData, "the animdata.mul to change")->required()->type_name("");
     apply->add_flag("--dry-run", dryRun, "print what would change, and write nothing");
 
-    cadrelle::cli::EntrySetting setting;
+    cli::EntrySetting setting;
     int interval = 0, startDelay = 0;
     CLI::App* set = app.add_subcommand("set", "give an entry of ANIMDATA new frames, and save the file");
     set->footer(
@@ -144,31 +149,52 @@ int run(int argc, char* argv[])
     CLI::Option* startDelayGiven =
         set->add_option("--start-delay", startDelay, "byte 67, 0 to 255, taken for a delay before the start; else kept")
             ->type_name("N");
+    set->callback([&] {
+        if (intervalGiven->count() > 0)
+            setting.interval = interval;
+        if (startDelayGiven->count() > 0)
+            setting.startDelay = startDelay;
+        exitCode = finish(cli::set(pathOf(animData), setting));
+    });
+
+    std::string item, onOff;
+    CLI::App* flag = app.add_subcommand("flag", "set or clear the Animation flag of an item in TILEDATA");
+    flag->footer("Only that bit of the item's record changes, through the editor's own Save.");
+    flag->add_option("TILEDATA", tileData, "the tiledata.mul to change")->required()->type_name("");
+    flag->add_option("ITEM", item, "the item's number, 1 to 4 hexadecimal digits")->required()->type_name("");
+    flag->add_option("STATE", onOff, "on or off")->required()->check(CLI::IsMember({"on", "off"}))->type_name("");
+    flag->callback([&] { exitCode = finish(cli::flag(pathOf(tileData), item, onOff == "on")); });
+
+    std::string artFolder;
+    bool strict = false;
+    CLI::App* check = app.add_subcommand("check", "print what would show wrong in the game, entry by entry");
+    check->footer("Exits 0 with no problem, 1 with a problem (or with --strict a warning), 2 for trouble.");
+    check->add_option("ANIMDATA", animData, "the animdata.mul to check")->required()->type_name("");
+    check->add_option("--names", tileData, "the tiledata.mul with the items' names and flags")->type_name("TILEDATA");
+    check->add_option("--art", artFolder, "the folder of the art files")->type_name("FOLDER");
+    check->add_flag("--strict", strict, "exit 1 for warnings too");
+    check->callback([&] {
+        exitCode = finish(cli::check(pathOf(animData), optionalPath(tileData), optionalPath(artFolder), strict));
+    });
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         if (app.get_subcommands().empty() && !app.remaining().empty() && !app.remaining().front().starts_with('-')) {
             std::fprintf(stderr, "%s: %s is not a command; the commands are %s\n", Program,
-                         app.remaining().front().c_str(), commandNames(app).c_str());
+                         app.remaining().front().c_str(), commandList(app).c_str());
             return Trouble;
         }
         const int code = app.exit(error);
         return code == 0 ? 0 : Trouble;
     }
 
-    namespace cli = cadrelle::cli;
+    if (exitCode)
+        return *exitCode;
     if (dump->parsed())
         return finish(cli::dump(pathOf(animData), optionalPath(tileData)));
     if (diff->parsed())
         return finish(cli::diff(pathOf(base), pathOf(other), optionalPath(tileData)));
-    if (set->parsed()) {
-        if (intervalGiven->count() > 0)
-            setting.interval = interval;
-        if (startDelayGiven->count() > 0)
-            setting.startDelay = startDelay;
-        return finish(cli::set(pathOf(animData), setting));
-    }
     return finish(cli::apply(pathOf(patch), pathOf(animData), dryRun));
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "cli/guarded.h"
+#include "cli/command_parts.h"
 #include "data/anim_data_file.h"
 #include "data/animation_edit.h"
 #include "data/frame_notation.h"

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <span>
 
+#include "data/art/little_endian.h"
 #include "platform/read_file.h"
 
 namespace cadrelle {
@@ -40,10 +41,24 @@ private:
     {
         position_ += layout_.blockHeaderBytes;
         for (int record = 0; record < layout_.recordsPerBlock; ++record) {
+            readFlags(names);
             position_ += layout_.nameOffsetInRecord;
             position_ += readName(names, slot_++);
             position_ += layout_.recordBytes - layout_.nameOffsetInRecord - NameSize;
         }
+    }
+
+    // The flags open the record, at the walk's position, which they leave
+    // where it is: the name's place is reckoned from the record's start. A
+    // record whose flags the chunk does not hold whole is past the file's end,
+    // and so are all after it.
+    void readFlags(ItemNameTable& names) const
+    {
+        const std::uint64_t chunkEnd = chunkStart_ + chunk_.size();
+        if (position_ >= chunkEnd || chunkEnd - position_ < layout_.flagBytes)
+            return;
+        const auto at = static_cast<std::size_t>(position_ - chunkStart_);
+        names.addRecord(layout_.flagBytes == sizeof(std::uint64_t) ? le64(chunk_, at) : le32(chunk_, at));
     }
 
     // The table has a slot for every name that the area reaches.
@@ -96,6 +111,7 @@ void ItemNameReader::read(const std::filesystem::path& path, ItemNameTable& name
     const std::uint64_t wanted = size > layout.itemAreaOffset ? std::min(size - layout.itemAreaOffset, areaBytes) : 0;
     const auto blocksReached = static_cast<int>((wanted + layout.blockBytes() - 1) / layout.blockBytes());
     names.ensureSlots(blocksReached * layout.recordsPerBlock);
+    names.clearRecords();
 
     NameWalk walk(layout, size);
     const std::uint64_t chunkBytes = layout.blockBytes() * BlocksPerRead;

@@ -1,6 +1,8 @@
 #include "data/item_name_table.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace cadrelle {
 
@@ -17,6 +19,41 @@ std::string_view ItemNameTable::name(int n) const
     const NameSlot& bytes = slot(n);
     const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
     return {reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(end - bytes.begin())};
+}
+
+ItemFlags ItemNameTable::loadedFlags(int item) const
+{
+    const auto changed = loadedOfChanged_.find(item);
+    return changed == loadedOfChanged_.end() ? flags(item) : changed->second;
+}
+
+void ItemNameTable::setFlag(int item, ItemFlags flag, bool on)
+{
+    if (!hasRecord(item))
+        throw std::out_of_range("item " + std::to_string(item) + " has no record in tiledata.mul");
+    ItemFlags& flags = flags_[static_cast<std::size_t>(item)];
+    loadedOfChanged_.try_emplace(item, flags);
+    flags = on ? flags | flag : flags & ~flag;
+}
+
+std::vector<int> ItemNameTable::itemsWithChangedFlags() const
+{
+    std::vector<int> items;
+    for (const auto& [item, loaded] : loadedOfChanged_)
+        if (flags(item) != loaded)
+            items.push_back(item);
+    return items;
+}
+
+void ItemNameTable::flagsSaved()
+{
+    loadedOfChanged_.clear();
+}
+
+void ItemNameTable::clearRecords()
+{
+    flags_.clear();
+    loadedOfChanged_.clear();
 }
 
 } // namespace cadrelle

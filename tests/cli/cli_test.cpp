@@ -10,9 +10,7 @@
 
 #include "cli/cli_fixture.h"
 #include "data/anim_patch.h"
-#include "support/game_file_layouts.h"
 #include "support/param_name.h"
-#include "support/temp_dir.h"
 
 namespace cadrelle {
 namespace {
@@ -82,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"ANIMDATA", "ENTRY", "--frames", "--interval", "--start-delay", "0-3, 2-1"},
                                 {}},
                       UsageCase{"no command", {}, 2, {}, {"subcommand"}},
-                      UsageCase{"an unknown command", {"frobnicate"}, 2, {}, {"frobnicate", "diff, apply and set"}},
+                      UsageCase{"an unknown command", {"frobnicate"}, 2, {}, {"frobnicate", "dump, diff, apply, set, flag and check"}},
                       UsageCase{"a missing argument", {"diff", "base.mul"}, 2, {}, {"OTHER"}},
                       UsageCase{"an unknown option", {"dump", "animdata.mul", "--colour"}, 2, {}, {"--colour"}}),
     NameFromWhat{});

@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 #include "data/item_name_reader.h"
 #include "platform/errors.h"
@@ -182,11 +183,15 @@ TEST(ItemNameReader, NewerLayoutNamesLandInTheirSlots)
         EXPECT_EQ(names.name(item), name) << "item " << item;
 }
 
-TEST(ItemNameReader, MissingFileRaisesCannotOpenAndKeepsTheNames)
+TEST(ItemNameReader, MissingFileRaisesCannotOpenAndKeepsTheNamesAndFlags)
 {
     TempDir dir;
+    const std::string earlier = dir.file("earlier.mul");
+    writeBytes(earlier, patternBytes(nameOffset(10)));
     ItemNameTable names;
+    ItemNameReader().read(earlier, names);
     names.slot(3) = earlierSlot(3);
+    names.setFlag(2, ItemFlag::Animation, (names.flags(2) & ItemFlag::Animation) == 0);
     const std::string missing = dir.file("tiledata.mul");
     try {
         ItemNameReader().read(missing, names);
@@ -195,7 +200,109 @@ TEST(ItemNameReader, MissingFileRaisesCannotOpenAndKeepsTheNames)
         EXPECT_EQ(std::string(error.what()), "Cannot open file " + missing);
     }
     EXPECT_EQ(names.slot(3), earlierSlot(3));
-    EXPECT_EQ(names.slot(4), NameSlot{});
+    EXPECT_EQ(names.slot(40), NameSlot{});
+    EXPECT_EQ(names.recordCount(), 11);
+    EXPECT_EQ(names.itemsWithChangedFlags(), std::vector<int>{2});
+}
+
+// The flags that a record holds from its first byte, least significant first.
+ItemFlags flagsIn(const Bytes& file, const test::TileLayout& layout, int item)
+{
+    const std::size_t start = layout.recordOffset(static_cast<std::size_t>(item));
+    ItemFlags flags = 0;
+    for (std::size_t i = 0; i < layout.flagBytes; ++i)
+        flags |= static_cast<ItemFlags>(file[start + i]) << (8 * i);
+    return flags;
+}
+
+struct FlagCase {
+    const char* what;
+    std::size_t size;
+    const test::TileLayout* layout;
+    int records; // those whose flags the file holds whole
+};
+
+void PrintTo(const FlagCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class ItemFlagsBySize : public ::testing::TestWithParam<FlagCase> {};
+
+TEST_P(ItemFlagsBySize, FlagsComeFromTheFirstBytesOfEveryRecordThatHoldsThemWhole)
+{
+    TempDir dir;
+    const std::string path = dir.file("tiledata.mul");
+    const Bytes file = patternBytes(GetParam().size, 53);
+    writeBytes(path, file);
+    auto names = std::make_unique<ItemNameTable>();
+    ItemNameReader().read(path, *names);
+    ASSERT_EQ(names->recordCount(), GetParam().records);
+    for (int n = 0; n < names->recordCount(); ++n)
+        ASSERT_EQ(names->flags(n), flagsIn(file, *GetParam().layout, n)) << "item " << n;
+    EXPECT_FALSE(names->hasRecord(GetParam().records));
+    EXPECT_EQ(names->flags(GetParam().records), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ItemFlagsBySize,
+    ::testing::Values(
+        FlagCase{"empty", 0, &ClassicTiles, 0}, FlagCase{"leading region only", LeadingRegion, &ClassicTiles, 0},
+        FlagCase{"inside the flags of record 100", ClassicTiles.recordOffset(100) + 3, &ClassicTiles, 100},
+        FlagCase{"just after the flags of record 100", ClassicTiles.recordOffset(100) + 4, &ClassicTiles, 101},
+        FlagCase{"inside a block header", LeadingRegion + 300 * ItemBlock + 1, &ClassicTiles, 9600},
+        FlagCase{"classic full", FullTileData, &ClassicTiles, 16384},
+        FlagCase{"classic, longer than the item area", FullTileData + 5000, &ClassicTiles, 16384},
+        FlagCase{"ambiguous 601480, classic", 601480, &ClassicTiles, 146 * 32},
+        FlagCase{"newer, 513 blocks", NewerLeadingRegion + 513 * NewerItemBlock, &NewerTiles, 16416},
+        FlagCase{"newer, 2048 blocks", NewerLeadingRegion + 2048 * NewerItemBlock, &NewerTiles, 65536},
+        FlagCase{"newer, 2049 blocks", NewerLeadingRegion + 2049 * NewerItemBlock, &NewerTiles, 65536}),
+    test::NameFromWhat());
+
+TEST(ItemNameReader, FlagsAreTheRecordsOwnBitsInEitherLayout)
+{
+    TempDir dir;
+    struct Flagged {
+        int item;
+        ItemFlags flags;
+    };
+    const auto readBack = [&](const test::TileLayout& layout, std::size_t size, const std::vector<Flagged>& flagged) {
+        Bytes file(size, 0xFF); // every byte beside the flags set
+        for (const Flagged& f : flagged)
+            for (std::size_t i = 0; i < layout.flagBytes; ++i)
+                file[layout.recordOffset(static_cast<std::size_t>(f.item)) + i] =
+                    static_cast<std::uint8_t>(f.flags >> (8 * i));
+        writeBytes(dir.file("tiledata.mul"), file);
+        auto names = std::make_unique<ItemNameTable>();
+        ItemNameReader().read(dir.file("tiledata.mul"), *names);
+        for (const Flagged& f : flagged)
+            EXPECT_EQ(names->flags(f.item), f.flags) << "item " << f.item;
+        return names;
+    };
+    const auto classic = readBack(ClassicTiles, FullTileData,
+                                  {{0x0E31, ItemFlag::Animation}, {0x0E32, ItemFlag::PartialHue}, {0x3FFF, 0}});
+    EXPECT_EQ(classic->flags(0x0E31) & ItemFlag::Animation, ItemFlag::Animation);
+    EXPECT_EQ(classic->flags(0x0E32) & ItemFlag::Animation, 0u);
+    readBack(NewerTiles, NewerTiles.sizeWithBlocks(2048),
+             {{0x0E31, ItemFlag::Animation}, {0x4000, 0x0000800001040000}, {0x9D3C, 0}, {0xFFFF, ~ItemFlags{0}}});
+}
+
+TEST(ItemNameReader, ALaterFileBringsItsOwnFlagsAndDropsTheChanges)
+{
+    TempDir dir;
+    const std::string path = dir.file("tiledata.mul");
+    writeBytes(path, patternBytes(NewerTiles.sizeWithBlocks(2048)));
+    auto names = std::make_unique<ItemNameTable>();
+    ItemNameReader reader;
+    reader.read(path, *names);
+    names->setFlag(0x9000, ItemFlag::Animation, (names->flags(0x9000) & ItemFlag::Animation) == 0);
+    const Bytes classic = patternBytes(FullTileData, 7);
+    writeBytes(path, classic);
+    reader.read(path, *names);
+    EXPECT_EQ(names->recordCount(), 16384);
+    EXPECT_TRUE(names->itemsWithChangedFlags().empty());
+    EXPECT_EQ(names->flags(0x3FFF), flagsIn(classic, ClassicTiles, 0x3FFF));
+    EXPECT_FALSE(names->hasRecord(0x9000));
 }
 
 TEST(ItemNameReader, FileIsFreeForWritersAgainAfterTheReading)

@@ -1,7 +1,8 @@
 // Reads any bytes as tiledata.mul into name slots that already hold names.
 // Every slot must come out as the bytes of its name that lie in the file,
 // over its earlier bytes. Where the reading stops shows in no slot: it stops
-// only at the file's end, past which nothing more could be read.
+// only at the file's end, past which nothing more could be read. Every record
+// whose flags lie in the file whole, and no other, gives its flags.
 #include <algorithm>
 
 #include "data/item_name_reader.h"
@@ -14,11 +15,28 @@ namespace {
 
 using test::Bytes;
 
-std::uint64_t nameStart(const TileDataLayout& layout, int n)
+std::uint64_t recordStart(const TileDataLayout& layout, int n)
 {
     return layout.itemAreaOffset + layout.blockBytes() * static_cast<std::uint64_t>(n / layout.recordsPerBlock) +
-           layout.blockHeaderBytes + layout.recordBytes * static_cast<std::uint64_t>(n % layout.recordsPerBlock) +
-           layout.nameOffsetInRecord;
+           layout.blockHeaderBytes + layout.recordBytes * static_cast<std::uint64_t>(n % layout.recordsPerBlock);
+}
+
+std::uint64_t nameStart(const TileDataLayout& layout, int n)
+{
+    return recordStart(layout, n) + layout.nameOffsetInRecord;
+}
+
+bool holdsFlags(const TileDataLayout& layout, const Bytes& file, int n)
+{
+    return n < layout.itemCount && recordStart(layout, n) + layout.flagBytes <= file.size();
+}
+
+ItemFlags flagsIn(const TileDataLayout& layout, const Bytes& file, int n)
+{
+    ItemFlags flags = 0;
+    for (std::uint64_t i = 0; i < layout.flagBytes; ++i)
+        flags |= ItemFlags{file[static_cast<std::size_t>(recordStart(layout, n) + i)]} << (8 * i);
+    return flags;
 }
 
 NameSlot expectedSlot(const TileDataLayout& layout, const Bytes& file, int n, NameSlot slot)
@@ -30,12 +48,16 @@ NameSlot expectedSlot(const TileDataLayout& layout, const Bytes& file, int n, Na
     return slot;
 }
 
+// With the flags of an earlier file, one of them changed.
 ItemNameTable earlierNames()
 {
     ItemNameTable names;
     for (int n = 0; n < names.slotCount(); ++n)
         for (int i = 0; i < NameSize; ++i)
             names.slot(n)[i] = static_cast<std::uint8_t>(n * 3 + i + 0x41);
+    for (int n = 0; n < 100; ++n)
+        names.addRecord(~ItemFlags{0});
+    names.setFlag(5, ItemFlag::Animation, false);
     return names;
 }
 
@@ -55,6 +77,11 @@ void checkNames(const ItemNameTable& before, const ItemNameTable& after, const B
     for (int n = 0; n < after.slotCount(); ++n)
         check(after.slot(n) == expectedSlot(layout, file, n, earlierSlot(before, n)),
               "a slot holds the bytes of its name that the file holds, over its earlier ones");
+    check(!holdsFlags(layout, file, after.recordCount()), "no record past the last holds its flags whole");
+    for (int n = 0; n < after.recordCount(); ++n)
+        check(holdsFlags(layout, file, n) && after.flags(n) == flagsIn(layout, file, n),
+              "a record's flags are its first bytes");
+    check(after.itemsWithChangedFlags().empty(), "the flags are the file's");
 }
 
 } // namespace

@@ -30,7 +30,7 @@ struct AnimLayout {
 };
 
 // tiledata.mul's item area: blocks of a 4-byte header and 32 item records,
-// each with its 20-byte name at a fixed place.
+// each opened by its flags, with its 20-byte name at a fixed place.
 struct TileLayout {
     static constexpr std::size_t BlockHeaderBytes = 4;
     static constexpr std::size_t RecordsPerBlock = 32;
@@ -40,22 +40,24 @@ struct TileLayout {
     std::size_t itemAreaOffset;
     std::size_t recordBytes;
     std::size_t nameAt;
+    std::size_t flagBytes; // little-endian
 
     constexpr std::size_t blockBytes() const { return BlockHeaderBytes + RecordsPerBlock * recordBytes; }
-    constexpr std::size_t nameOffset(std::size_t item) const
+    constexpr std::size_t recordOffset(std::size_t item) const
     {
         return itemAreaOffset + item / RecordsPerBlock * blockBytes() + BlockHeaderBytes +
-               item % RecordsPerBlock * recordBytes + nameAt;
+               item % RecordsPerBlock * recordBytes;
     }
+    constexpr std::size_t nameOffset(std::size_t item) const { return recordOffset(item) + nameAt; }
     // The size of a file that ends after the given number of item blocks.
     constexpr std::size_t sizeWithBlocks(std::size_t blocks) const { return itemAreaOffset + blocks * blockBytes(); }
     constexpr std::size_t classicAreaSize() const { return sizeWithBlocks(ClassicItems / RecordsPerBlock); }
 };
 
 // 512 land blocks of 32 records of 26 bytes come first.
-inline constexpr TileLayout ClassicTiles{512 * (4 + 32 * 26), 37, 17};
+inline constexpr TileLayout ClassicTiles{512 * (4 + 32 * 26), 37, 17, 4};
 // Newer clients widen the flags to 8 bytes: land records of 30, item records of 41.
-inline constexpr TileLayout NewerTiles{512 * (4 + 32 * 30), 41, 21};
+inline constexpr TileLayout NewerTiles{512 * (4 + 32 * 30), 41, 21, 8};
 
 static_assert(ClassicTiles.itemAreaOffset == 428032 && ClassicTiles.blockBytes() == 1188);
 static_assert(NewerTiles.itemAreaOffset == 493568 && NewerTiles.blockBytes() == 1316);

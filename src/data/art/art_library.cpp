@@ -6,6 +6,25 @@
 #include "data/art/uop_art_source.h"
 
 namespace cadrelle {
+namespace {
+
+// Each art index once, in ascending order, as the sources take them.
+std::vector<std::uint64_t> distinctIndices(std::span<const int> items, std::span<const std::size_t> places)
+{
+    std::vector<std::uint64_t> indices;
+    for (const std::size_t place : places)
+        indices.push_back(*artIndexOfItem(items[place]));
+    std::ranges::sort(indices);
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    return indices;
+}
+
+std::size_t placeOfIndex(std::span<const std::uint64_t> indices, int item)
+{
+    return static_cast<std::size_t>(std::ranges::lower_bound(indices, *artIndexOfItem(item)) - indices.begin());
+}
+
+} // namespace
 
 std::optional<ArtLibrary> ArtLibrary::find(const std::vector<std::filesystem::path>& folders)
 {
@@ -38,22 +57,30 @@ std::vector<ItemArt> ArtLibrary::pictures(std::span<const int> items)
     return art;
 }
 
-// Each art index once, in ascending order, as the sources take them.
+std::vector<ArtState> ArtLibrary::pictureStates(std::span<const int> items) const
+{
+    std::vector<ArtState> states(items.size(), ArtState::NoPicture);
+    std::vector<std::size_t> places; // of the items that have an art index
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (artIndexOfItem(items[i]))
+            places.push_back(i);
+    const std::vector<std::uint64_t> indices = distinctIndices(items, places);
+    std::vector<ArtState> found(indices.size());
+    if (!indices.empty())
+        source_->lookUp(indices, found);
+    for (const std::size_t place : places)
+        states[place] = found[placeOfIndex(indices, items[place])];
+    return states;
+}
+
 void ArtLibrary::readUncached(std::span<const int> items, std::span<const std::size_t> places,
                               std::vector<ItemArt>& art)
 {
-    std::vector<std::uint64_t> indices;
-    for (const std::size_t place : places)
-        indices.push_back(*artIndexOfItem(items[place]));
-    std::ranges::sort(indices);
-    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-
+    const std::vector<std::uint64_t> indices = distinctIndices(items, places);
     std::vector<ItemArt> read(indices.size());
     source_->read(indices, read);
-    for (const std::size_t place : places) {
-        const auto at = std::ranges::lower_bound(indices, *artIndexOfItem(items[place])) - indices.begin();
-        art[place] = read[static_cast<std::size_t>(at)];
-    }
+    for (const std::size_t place : places)
+        art[place] = read[placeOfIndex(indices, items[place])];
     for (std::size_t i = 0; i < indices.size(); ++i)
         cache_.store(static_cast<int>(indices[i] - FirstItemArtIndex), std::move(read[i]));
 }

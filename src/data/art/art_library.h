@@ -54,6 +54,9 @@ public:
     // One result per item, in the items' order; a negative item has no
     // picture. Items asked lately come from the cache.
     std::vector<ItemArt> pictures(std::span<const int> items);
+    // Whether the art holds a picture of each item, in the items' order, as
+    // ArtSource::lookUp tells it; an item outside 0000 to FFFF has none.
+    std::vector<ArtState> pictureStates(std::span<const int> items) const;
 
     const std::filesystem::path& folder() const { return folder_; }
     ArtFormat format() const { return format_; }

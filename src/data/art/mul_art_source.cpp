@@ -50,23 +50,29 @@ std::unordered_map<std::uint64_t, ArtRecord> readPatches(const std::filesystem::
     return parsePatches(list);
 }
 
-ItemArt pictureAt(std::optional<ArtPictureFile>& file, const ArtRecord& record)
+ArtState stateOf(const ArtRecord& record)
 {
-    if (!record.holdsPicture())
-        return ItemArt::noPicture();
+    return record.holdsPicture() ? ArtState::Picture : ArtState::NoPicture;
+}
+
+ArtState stateOf(const IndexRecord& indexed)
+{
+    switch (indexed.state) {
+    case RecordState::Present: return stateOf(indexed.record);
+    case RecordState::Absent: return ArtState::NoPicture;
+    case RecordState::Unreadable: break;
+    }
+    return ArtState::Unreadable;
+}
+
+// The picture of a record that the index or a patch gives.
+ItemArt pictureAt(std::optional<ArtPictureFile>& file, ArtState state, const ArtRecord& record)
+{
+    if (state != ArtState::Picture)
+        return {state, nullptr};
     if (!file)
         return ItemArt::unreadable();
     return file->read(record.offset, record.length);
-}
-
-ItemArt pictureOf(const IndexRecord& indexed, std::optional<ArtPictureFile>& file)
-{
-    switch (indexed.state) {
-    case RecordState::Present: return pictureAt(file, indexed.record);
-    case RecordState::Absent: return ItemArt::noPicture();
-    case RecordState::Unreadable: break;
-    }
-    return ItemArt::unreadable();
 }
 
 std::vector<IndexRecord> recordsOf(const std::filesystem::path& indexPath, std::span<const std::uint64_t> artIndices)
@@ -107,7 +113,17 @@ void MulArtSource::read(std::span<const std::uint64_t> artIndices, std::span<Ite
         patched = ArtPictureFile::open(verdataPath_);
     for (std::size_t i = 0; i < artIndices.size(); ++i) {
         const auto patch = patches_.find(artIndices[i]);
-        art[i] = patch != patches_.end() ? pictureAt(patched, patch->second) : pictureOf(records[i], pictures);
+        art[i] = patch != patches_.end() ? pictureAt(patched, stateOf(patch->second), patch->second)
+                                         : pictureAt(pictures, stateOf(records[i]), records[i].record);
+    }
+}
+
+void MulArtSource::lookUp(std::span<const std::uint64_t> artIndices, std::span<ArtState> states) const
+{
+    const std::vector<IndexRecord> records = recordsOf(indexPath_, artIndices);
+    for (std::size_t i = 0; i < artIndices.size(); ++i) {
+        const auto patch = patches_.find(artIndices[i]);
+        states[i] = patch != patches_.end() ? stateOf(patch->second) : stateOf(records[i]);
     }
 }
 

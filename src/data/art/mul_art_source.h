@@ -19,6 +19,7 @@ public:
     static std::unique_ptr<ArtSource> open(const std::filesystem::path& folder);
 
     void read(std::span<const std::uint64_t> artIndices, std::span<ItemArt> art) override;
+    void lookUp(std::span<const std::uint64_t> artIndices, std::span<ArtState> states) const override;
 
 private:
     // For each art index that verdata.mul patches, where in it its picture lies.

@@ -41,11 +41,31 @@ void UopArtSource::read(std::span<const std::uint64_t> artIndices, std::span<Ite
         art[i] = pictureOf(artIndices[i], file);
 }
 
+// A picture that is stored compressed is one all the same: the game inflates it.
+void UopArtSource::lookUp(std::span<const std::uint64_t> artIndices, std::span<ArtState> states) const
+{
+    for (std::size_t i = 0; i < artIndices.size(); ++i) {
+        const UopEntry* entry = entryOf(artIndices[i]);
+        states[i] = !entry ? unstoredState() : entry->decompressedLength == 0 ? ArtState::NoPicture : ArtState::Picture;
+    }
+}
+
+const UopEntry* UopArtSource::entryOf(std::uint64_t artIndex) const
+{
+    return table_.find(uopNameHash(uopArtEntryName(artIndex)));
+}
+
+// A chain of tables that broke off may have held it.
+ArtState UopArtSource::unstoredState() const
+{
+    return table_.complete() ? ArtState::NoPicture : ArtState::Unreadable;
+}
+
 ItemArt UopArtSource::pictureOf(std::uint64_t artIndex, std::optional<ArtPictureFile>& file) const
 {
-    const UopEntry* entry = table_.find(uopNameHash(uopArtEntryName(artIndex)));
+    const UopEntry* entry = entryOf(artIndex);
     if (!entry)
-        return table_.complete() ? ItemArt::noPicture() : ItemArt::unreadable();
+        return {unstoredState(), nullptr};
     // Only stored pictures can be read: inflating would need a new dependency.
     if (entry->compression != 0 || entry->compressedLength != entry->decompressedLength)
         return ItemArt::unreadable();

@@ -25,9 +25,13 @@ public:
     static std::unique_ptr<ArtSource> open(const std::filesystem::path& folder);
 
     void read(std::span<const std::uint64_t> artIndices, std::span<ItemArt> art) override;
+    void lookUp(std::span<const std::uint64_t> artIndices, std::span<ArtState> states) const override;
 
 private:
     UopArtSource(std::filesystem::path path, UopTable table);
+    const UopEntry* entryOf(std::uint64_t artIndex) const;
+    // Of a picture that the tables do not hold.
+    ArtState unstoredState() const;
     ItemArt pictureOf(std::uint64_t artIndex, std::optional<ArtPictureFile>& file) const;
 
     std::filesystem::path path_;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <ostream>
 #include <vector>
 
 #include "art_in_folder.h"
@@ -8,8 +10,11 @@
 #include "data/art/art_library.h"
 #include "data/art/writer/art_file_write.h"
 #include "data/art/writer/art_picture_writer.h"
+#include "data/art/writer/le_bytes.h"
 #include "data/art/writer/mul_art_writer.h"
 #include "data/art/writer/uop_art_writer.h"
+#include "data/art/writer/verdata_writer.h"
+#include "support/param_name.h"
 #include "support/temp_dir.h"
 
 namespace cadrelle {
@@ -128,6 +133,98 @@ TEST_F(ArtLibraryCache, PicturesAreUnreadableOnceTheFilesAreGone)
     std::filesystem::remove(dir_.path() / "artidx.mul");
     EXPECT_EQ(art.pictures(std::vector<int>{1})[0].state, ArtState::Unreadable);
 }
+
+// The art for items 0 and 2, in one form or another, and what the index
+// alone says of items 0, 1, 2, 5, -1 and 10000.
+struct StateCase {
+    const char* what;
+    void (*make)(const std::filesystem::path& folder);
+    std::vector<ArtState> states;
+};
+
+void PrintTo(const StateCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+const std::vector<int> AskedItems{0, 1, 2, 5, -1, 0x10000};
+constexpr ArtState Picture = ArtState::Picture;
+constexpr ArtState None = ArtState::NoPicture;
+constexpr ArtState Unknown = ArtState::Unreadable;
+
+std::map<int, Bytes> items0And2()
+{
+    return test::encodedSamples({0, 2});
+}
+
+// The first block of the container, from its header.
+std::size_t firstUopBlock(const Bytes& uop)
+{
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        at |= static_cast<std::size_t>(uop[12 + i]) << (8 * i);
+    return at;
+}
+
+class ArtLibraryStates : public ::testing::TestWithParam<StateCase> {};
+
+TEST_P(ArtLibraryStates, TheIndexAloneTellsWhichItemsHaveAPicture)
+{
+    test::TempDir dir;
+    GetParam().make(dir.path());
+    EXPECT_EQ(test::artIn(dir.path()).pictureStates(AskedItems), GetParam().states);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArtLibraryStates,
+    ::testing::Values(StateCase{"classic",
+                                [](const auto& f) { cadrelle::writeMulArt(f, items0And2()); },
+                                {Picture, None, Picture, None, None, None}},
+                      StateCase{"classic patched",
+                                [](const auto& f) {
+                                    cadrelle::writeMulArt(f, items0And2());
+                                    cadrelle::writeArtFile(
+                                        f / "verdata.mul",
+                                        cadrelle::verdataFile(
+                                            {cadrelle::artPatch(2, {}), cadrelle::artPatch(5, encodedSample(5))}));
+                                },
+                                {Picture, None, None, Picture, None, None}},
+                      // Nothing of the pictures is read: bytes that are gone count all the same.
+                      StateCase{"classic without the pictures' bytes",
+                                [](const auto& f) {
+                                    cadrelle::writeMulArt(f, items0And2());
+                                    cadrelle::writeArtFile(f / "art.mul", {});
+                                },
+                                {Picture, None, Picture, None, None, None}},
+                      StateCase{"classic index cut inside a record",
+                                [](const auto& f) {
+                                    cadrelle::MulArtFiles files = cadrelle::mulArtFiles(items0And2());
+                                    files.index.resize((FirstItemArtIndex + 2) * 12 + 5);
+                                    cadrelle::writeArtFile(f / "artidx.mul", files.index);
+                                    cadrelle::writeArtFile(f / "art.mul", files.art);
+                                },
+                                {Picture, None, Unknown, None, None, None}},
+                      StateCase{"container",
+                                [](const auto& f) { cadrelle::writeUopArt(f, items0And2()); },
+                                {Picture, None, Picture, None, None, None}},
+                      // The game inflates it; only the editor's reader cannot.
+                      StateCase{"container with a compressed picture",
+                                [](const auto& f) {
+                                    Bytes uop = cadrelle::uopArtFile(items0And2());
+                                    const std::size_t compression = 32;
+                                    cadrelle::putLe16(
+                                        uop, firstUopBlock(uop) + UopBlockHeadBytes + UopEntryBytes + compression, 1);
+                                    cadrelle::writeArtFile(f / "artLegacyMUL.uop", uop);
+                                },
+                                {Picture, None, Picture, None, None, None}},
+                      StateCase{"container whose chain breaks off",
+                                [](const auto& f) {
+                                    Bytes uop = cadrelle::uopArtFile(items0And2(), 1);
+                                    cadrelle::putLe64(uop, firstUopBlock(uop) + 4, uop.size());
+                                    cadrelle::writeArtFile(f / "artLegacyMUL.uop", uop);
+                                },
+                                {Picture, Unknown, Unknown, Unknown, None, None}}),
+    test::NameFromWhat());
 
 } // namespace
 } // namespace cadrelle

@@ -1,20 +1,27 @@
 #pragma once
 
 #include <exception>
+#include <filesystem>
+#include <memory>
 #include <new>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/commands.h"
+#include "data/anim_table.h"
 #include "platform/errors.h"
 
+// What the commands of cadrelle-cli share.
 namespace cadrelle::cli {
 
 inline constexpr int Trouble = 2;
 
-inline Outcome trouble(std::string message)
-{
-    return {Trouble, {}, {std::move(message)}};
-}
+std::string hex4(int number);
+// The entry's number and, when it has one, its name: "0E31 brazier".
+std::string entryLabel(int entry, std::string_view utf8Name);
+
+Outcome trouble(std::string message);
 
 // Runs a command; whatever it throws ends it as trouble, as the window's
 // handlers end in the error box.
@@ -33,5 +40,10 @@ Outcome guarded(Command command)
         return trouble("an unexpected error occurred");
     }
 }
+
+// The names first, when a tiledata.mul is given, then the entries. Tables
+// are megabytes: they live on the heap.
+std::unique_ptr<AnimTable> readTable(const std::filesystem::path& animData,
+                                     const std::optional<std::filesystem::path>& tileData);
 
 } // namespace cadrelle::cli
