@@ -18,7 +18,8 @@ std::vector<int> EditStep::entryNumbers() const
 
 std::size_t EditStep::bytes() const
 {
-    return sizeof(EditStep) + name.capacity() + entries.capacity() * sizeof(EntryEdit);
+    return sizeof(EditStep) + name.capacity() + entries.capacity() * sizeof(EntryEdit) +
+           flags.capacity() * sizeof(FlagEdit);
 }
 
 EditStep stepOf(std::string name, const AnimPatch& patch, const AnimTable& table)
@@ -73,16 +74,30 @@ EditStep copyAllStep(std::string name, const AnimTable& other, const AnimTable& 
     });
 }
 
+EditStep flagStep(std::string name, const AnimTable& table, int item, ItemFlags flag, bool on)
+{
+    const ItemFlags before = table.names().flags(item);
+    const ItemFlags after = on ? before | flag : before & ~flag;
+    EditStep step{std::move(name), {}};
+    if (after != before)
+        step.flags.push_back({item, before, after});
+    return step;
+}
+
 void redoStep(const EditStep& step, AnimTable& table)
 {
     for (const EntryEdit& edit : step.entries)
         table.entry(edit.entry) = edit.after;
+    for (const FlagEdit& edit : step.flags)
+        table.names().setFlags(edit.item, edit.after);
 }
 
 void undoStep(const EditStep& step, AnimTable& table)
 {
     for (const EntryEdit& edit : step.entries)
         table.entry(edit.entry) = edit.before;
+    for (const FlagEdit& edit : step.flags)
+        table.names().setFlags(edit.item, edit.before);
 }
 
 void EditHistory::record(EditStep step)

@@ -19,13 +19,21 @@ struct EntryEdit {
     AnimEntry after;
 };
 
+// One item's flags in tiledata.mul as a command found them and left them.
+struct FlagEdit {
+    int item;
+    ItemFlags before;
+    ItemFlags after;
+};
+
 // What one command changed of the table: only the entries whose bytes it
-// changed, in ascending order, each once.
+// changed, in ascending order, each once, and the same of the items' flags.
 struct EditStep {
     std::string name; // what the command did, "Change of 0E31"
     std::vector<EntryEdit> entries;
+    std::vector<FlagEdit> flags = {};
 
-    bool empty() const { return entries.empty(); }
+    bool empty() const { return entries.empty() && flags.empty(); }
     std::vector<int> entryNumbers() const;
     // What the step keeps in memory.
     std::size_t bytes() const;
@@ -41,7 +49,12 @@ EditStep copyStep(std::string name, const AnimTable& other, std::span<const int>
 // The same for every entry that both tables have.
 EditStep copyAllStep(std::string name, const AnimTable& other, const AnimTable& table);
 
-// Puts each entry's bytes from after the step, or from before it, into the table.
+// The step that setting or clearing the bits of flag of the item would be;
+// the item has a record in the table's names.
+EditStep flagStep(std::string name, const AnimTable& table, int item, ItemFlags flag, bool on);
+
+// Puts each entry's bytes and each item's flags from after the step, or from
+// before it, into the table.
 void redoStep(const EditStep& step, AnimTable& table);
 void undoStep(const EditStep& step, AnimTable& table);
 

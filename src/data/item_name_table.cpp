@@ -29,11 +29,17 @@ ItemFlags ItemNameTable::loadedFlags(int item) const
 
 void ItemNameTable::setFlag(int item, ItemFlags flag, bool on)
 {
+    const ItemFlags now = flags(item);
+    setFlags(item, on ? now | flag : now & ~flag);
+}
+
+void ItemNameTable::setFlags(int item, ItemFlags flags)
+{
     if (!hasRecord(item))
         throw std::out_of_range("item " + std::to_string(item) + " has no record in tiledata.mul");
-    ItemFlags& flags = flags_[static_cast<std::size_t>(item)];
-    loadedOfChanged_.try_emplace(item, flags);
-    flags = on ? flags | flag : flags & ~flag;
+    ItemFlags& held = flags_[static_cast<std::size_t>(item)];
+    loadedOfChanged_.try_emplace(item, held);
+    held = flags;
 }
 
 std::vector<int> ItemNameTable::itemsWithChangedFlags() const

@@ -55,9 +55,10 @@ public:
     ItemFlags flags(int item) const { return hasRecord(item) ? flags_[static_cast<std::size_t>(item)] : 0; }
     // What the file held when it was read, or when the flags were last saved.
     ItemFlags loadedFlags(int item) const;
-    // Sets or clears the bits of flag; throws std::out_of_range for an item
-    // without a record.
+    // Sets or clears the bits of flag, or gives the item these flags; throws
+    // std::out_of_range for an item without a record.
     void setFlag(int item, ItemFlags flag, bool on);
+    void setFlags(int item, ItemFlags flags);
     // The items whose flags differ from loadedFlags(), ascending.
     std::vector<int> itemsWithChangedFlags() const;
     // Once the file holds the flags: they are the loaded ones from then on.

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "data/item_flag_writer.h"
+#include "platform/errors.h"
+#include "platform/path_text.h"
+
 namespace cadrelle {
 
 AnimDocument::AnimDocument(AnimTable& table, QObject* parent) : QObject(parent), table_(table) {}
@@ -19,9 +23,16 @@ void AnimDocument::load(const std::filesystem::path& animData)
     emit historyChanged();
 }
 
-void AnimDocument::save(const std::filesystem::path& animData)
+void AnimDocument::save(const std::filesystem::path& animData, const std::optional<std::filesystem::path>& tileData)
 {
     animDataFile_.write(animData, table_);
+    if (tileData) {
+        try {
+            writeChangedFlags(*tileData, table_.names());
+        } catch (const FileError& error) {
+            throw FileError(error.message() + "; " + utf8Text(animData.filename()) + " was saved");
+        }
+    }
     history_.markSaved();
     emit historyChanged();
 }
@@ -31,15 +42,18 @@ void AnimDocument::setEntry(int entry, const AnimEntry& values, std::string step
     apply(stepOf(std::move(stepName), AnimPatch{{{entry, values, {}}}}, table_));
 }
 
+void AnimDocument::setItemFlag(int item, ItemFlags flag, bool on, std::string stepName)
+{
+    apply(flagStep(std::move(stepName), table_, item, flag, on));
+}
+
 void AnimDocument::apply(EditStep step)
 {
     if (step.empty())
         return;
     redoStep(step, table_);
-    const std::vector<int> entries = step.entryNumbers();
     history_.record(std::move(step));
-    emit entriesChanged(entries);
-    emit historyChanged();
+    announce(history_.nextUndo());
 }
 
 std::vector<int> AnimDocument::undo()
@@ -59,7 +73,14 @@ std::vector<int> AnimDocument::redo()
 std::vector<int> AnimDocument::announce(const EditStep& step)
 {
     std::vector<int> entries = step.entryNumbers();
-    emit entriesChanged(entries);
+    if (!entries.empty())
+        emit entriesChanged(entries);
+    if (!step.flags.empty()) {
+        std::vector<int> items;
+        for (const FlagEdit& edit : step.flags)
+            items.push_back(edit.item);
+        emit itemFlagsChanged(items);
+    }
     emit historyChanged();
     return entries;
 }

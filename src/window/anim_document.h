@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,16 +30,22 @@ public:
     void readItemNames(const std::filesystem::path& tileData);
     // A Load starts a new, empty history.
     void load(const std::filesystem::path& animData);
-    // The table needs its entry storage. Throws FileError as writing does;
-    // the table is saved as it stands once the write succeeded.
-    void save(const std::filesystem::path& animData);
+    // Writes animdata.mul, then, when a flag differs from the file, the flag
+    // bits of the tiledata.mul that names were read from. The table needs its
+    // entry storage. Throws FileError as writing does; one of tiledata.mul
+    // also says that animdata.mul was saved. The table counts as saved once
+    // both are written.
+    void save(const std::filesystem::path& animData, const std::optional<std::filesystem::path>& tileData);
     // Whether the table holds changes that no Save wrote.
     bool isModified() const { return !history_.atSaved(); }
 
     // The entry takes these values, as a step of that name; a change of no
     // byte changes nothing and records nothing.
     void setEntry(int entry, const AnimEntry& values, std::string stepName);
-    // The step's entries take their values from after it.
+    // The item's bits of flag are set or cleared, as a step of that name; the
+    // item has a record in tiledata.mul.
+    void setItemFlag(int item, ItemFlags flag, bool on, std::string stepName);
+    // The step's entries and flags take their values from after it.
     void apply(EditStep step);
 
     const EditHistory& history() const { return history_; }
@@ -50,7 +57,10 @@ signals:
     // The entries whose bytes a change made different, in ascending order,
     // each once; never empty.
     void entriesChanged(const std::vector<int>& entries);
-    // A Load read the table anew: every entry, its count and its names may differ.
+    // The items whose flags a change made different, ascending, each once.
+    void itemFlagsChanged(const std::vector<int>& items);
+    // A Load read the table anew: every entry, its count, its names and its
+    // flags may differ.
     void reloaded();
     // What can be undone or redone, or whether the table is saved, changed.
     void historyChanged();

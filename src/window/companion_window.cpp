@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
 
 namespace cadrelle {
 namespace {
+
+constexpr int GapBelowMainWindow = 8;
 
 // Closes the companion when the main window closes. A close that the main
 // window accepted hides it; one that it refused, after a question, leaves it
@@ -36,6 +39,15 @@ void makeCompanion(QWidget* window, QWidget* mainWindow)
 {
     window->setAttribute(Qt::WA_QuitOnClose, false);
     new ClosesWith(window, mainWindow);
+}
+
+void placeBelowMainWindow(QWidget* window)
+{
+    const QWidget* mainWindow = window->parentWidget();
+    QPoint place = mainWindow->frameGeometry().bottomLeft() + QPoint(0, GapBelowMainWindow);
+    if (const QScreen* screen = mainWindow->screen())
+        place = keptInside(screen->availableGeometry(), place, window->frameGeometry().size());
+    window->move(place);
 }
 
 QPoint keptInside(const QRect& room, QPoint place, QSize size)

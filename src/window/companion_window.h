@@ -12,6 +12,10 @@ namespace cadrelle {
 // running, and it closes when the main window closes.
 void makeCompanion(QWidget* window, QWidget* mainWindow);
 
+// Below the main window, moved up and left as far as it takes to stay on the
+// screen.
+void placeBelowMainWindow(QWidget* window);
+
 // The place moved as little as it takes for a window of this size to lie in
 // the room, or the room's top-left corner when the window is larger.
 QPoint keptInside(const QRect& room, QPoint place, QSize size);

@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -33,7 +32,6 @@ enum Column { EntryColumn, NameColumn, BytesColumn, Count, Interval, Frames, Oth
 constexpr int Columns = OtherFrames + 1;
 
 constexpr int RowHeight = 16;
-constexpr int GapBelowMainWindow = 8;
 
 // "Entry 4001 lies past the end of the table, whose last entry is 3FFF: it
 // was not copied."
@@ -285,20 +283,10 @@ void CompareWindow::compareWith(const std::filesystem::path& file)
     setWindowTitle(QStringLiteral("Compare - ") + pathText(file.filename()));
     refresh();
     if (!isVisible())
-        placeBelowMainWindow();
+        placeBelowMainWindow(this);
     show();
     raise();
     activateWindow();
-}
-
-// Below the main window, moved up and left as far as it takes to stay on the screen.
-void CompareWindow::placeBelowMainWindow()
-{
-    const QWidget* mainWindow = parentWidget();
-    QPoint place = mainWindow->frameGeometry().bottomLeft() + QPoint(0, GapBelowMainWindow);
-    if (const QScreen* screen = mainWindow->screen())
-        place = keptInside(screen->availableGeometry(), place, frameGeometry().size());
-    move(place);
 }
 
 void CompareWindow::refresh()

@@ -38,7 +38,6 @@ private:
     void makeControls();
     void layOut();
     void connectControls();
-    void placeBelowMainWindow();
 
     void copyToTable();
     void copyAllDiffering();

@@ -19,6 +19,7 @@
 #include "ui_tform1.h"
 #include "window/anim_document.h"
 #include "window/application.h"
+#include "window/check_window.h"
 #include "window/control_events.h"
 #include "window/entry_list_model.h"
 #include "window/entry_list_view.h"
@@ -222,6 +223,8 @@ void TForm1::setUpCommands()
         addCommand(QStringLiteral("&Import patch\u2026"), {}, Qt::WindowShortcut, &TForm1::importPatch);
     commands_.exportAnimated =
         addCommand(QStringLiteral("&Export animated entries\u2026"), {}, Qt::WindowShortcut, &TForm1::exportAnimated);
+    commands_.checkAnimations =
+        addCommand(QStringLiteral("C&heck animations\u2026"), {}, Qt::WindowShortcut, &TForm1::checkAnimations);
     commands_.find =
         addCommand(QStringLiteral("Find\u2026"), QKeySequence(Qt::CTRL | Qt::Key_F), Qt::WindowShortcut, &TForm1::find);
     commands_.findNext =
@@ -248,7 +251,7 @@ void TForm1::setUpMenus()
         menu->addSeparator();
         menu->addActions(onEntries);
     }
-    itemsMenu->addAction(commands_.find);
+    itemsMenu->addActions({commands_.checkAnimations, commands_.find});
     offerContextMenu(ui_->Items, itemsMenu);
     offerContextMenu(ui_->Frames, framesMenu);
 }
@@ -284,8 +287,8 @@ void TForm1::updateActions()
     const bool listed = entryLines_->rowCount() > 0;
     commands_.previewAnimation->setEnabled(entryChosen);
     commands_.copyEntry->setEnabled(entryChosen);
-    for (QAction* command :
-         {commands_.pasteEntry, commands_.compareWithFile, commands_.importPatch, commands_.exportAnimated})
+    for (QAction* command : {commands_.pasteEntry, commands_.compareWithFile, commands_.importPatch,
+                             commands_.exportAnimated, commands_.checkAnimations})
         command->setEnabled(loaded);
     for (QAction* command : {commands_.find, commands_.findNext, commands_.findPrevious})
         command->setEnabled(listed);
@@ -421,7 +424,7 @@ void TForm1::SaveClick()
         dialogs_.showNotice(QStringLiteral("Nothing to save: animdata.mul has not been loaded."));
         return;
     }
-    document_->save(animDataPath());
+    document_->save(animDataPath(), TileDataChosen ? std::optional(pathOf(diag2.fileName)) : std::nullopt);
     dialogs_.showNotice(QStringLiteral("file saved!"));
 }
 
@@ -650,6 +653,27 @@ void TForm1::importPatch()
 void TForm1::exportAnimated()
 {
     transfer_->exportAnimated(diag1.initialDir);
+}
+
+void TForm1::checkAnimations()
+{
+    if (check_ == nullptr) {
+        check_ =
+            new CheckWindow(*document_, {[this] { return preview_->art(); }, [this] { return TileDataChosen; }}, this);
+        connect(check_, &CheckWindow::entryChosen, this, &TForm1::showEntryAsClicked);
+    }
+    check_->open(pathText(animDataPath().filename()));
+}
+
+// Another window's choice of an entry: the main window shows it as a click
+// on its line does.
+void TForm1::showEntryAsClicked(int entry)
+{
+    if (entry >= entryLines_->rowCount())
+        return;
+    selectEntryLine(entry);
+    ItemsClick();
+    activateWindow();
 }
 
 std::optional<int> TForm1::selectedEntry() const

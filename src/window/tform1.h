@@ -49,6 +49,7 @@ class TForm1;
 namespace cadrelle {
 
 class AnimDocument;
+class CheckWindow;
 class EntryListModel;
 class EntryTransfer;
 class FindBox;
@@ -84,6 +85,7 @@ private:
         QAction* compareWithFile;
         QAction* importPatch;
         QAction* exportAnimated;
+        QAction* checkAnimations;
         QAction* find;
         QAction* findNext;
         QAction* findPrevious;
@@ -113,6 +115,8 @@ private:
     void compareWithFile();
     void importPatch();
     void exportAnimated();
+    void checkAnimations();
+    void showEntryAsClicked(int entry);
     void find();
     void findFromBox();
     void findNext();
@@ -153,6 +157,7 @@ private:
     EntryListModel* entryLines_;
     EntryPreview* preview_;
     EntryTransfer* transfer_;
+    CheckWindow* check_ = nullptr; // made when first opened
     Commands commands_{};
     FindBox* findBox_ = nullptr; // made when first opened
     std::optional<FindRequest> lastFind_;

@@ -80,6 +80,26 @@ TEST(EditStep, OfAPatchPastTheTablesEndIsRefused)
     EXPECT_THROW(stepOf({}, patch, *table), PatchError);
 }
 
+TEST(EditStep, OfAFlagChangesOnlyItsBitsAndIsUndoneToTheFlagsBefore)
+{
+    const auto table = classicTable();
+    for (const ItemFlags flags : {ItemFlags{0x00040000}, ItemFlags{0x8000000000000001}})
+        table->names().addRecord(flags);
+    const EditStep on = flagStep("Animation flag of 0001 on", *table, 1, ItemFlag::Animation, true);
+    ASSERT_EQ(on.flags.size(), 1u);
+    EXPECT_EQ(on.flags[0].after, ItemFlags{0x8000000001000001});
+    EXPECT_FALSE(on.empty());
+    EXPECT_TRUE(on.entries.empty());
+    EXPECT_TRUE(flagStep({}, *table, 1, ItemFlag::Animation, false).empty()) << "the bit is clear already";
+
+    redoStep(on, *table);
+    EXPECT_EQ(table->names().flags(1), ItemFlags{0x8000000001000001});
+    EXPECT_EQ(table->names().flags(0), ItemFlags{0x00040000});
+    undoStep(on, *table);
+    EXPECT_EQ(table->names().flags(1), ItemFlags{0x8000000000000001});
+    EXPECT_TRUE(table->names().itemsWithChangedFlags().empty()) << "undone, nothing differs from the file";
+}
+
 // A step of one entry, named after it: its bytes change from count before to after.
 EditStep stepNamed(const char* name, int entry = 0)
 {

@@ -62,6 +62,7 @@ TEST_F(Commands, EachShowsWithItsKeyInEveryMenuThatOffersItAndIsEnabledWhenItCan
                                      {"Export animated entries\u2026", "", loaded}};
     };
     const auto withFind = [](std::vector<MenuLine> lines, bool listed) {
+        lines.push_back({"Check animations\u2026", "", listed});
         lines.push_back({"Find\u2026", "Ctrl+F", listed});
         return lines;
     };

@@ -48,6 +48,9 @@ public:
     void open(const SelectedEntry& selected);
     // While the preview is open, shows the entry as it is now.
     void follow(const SelectedEntry& selected);
+    // The art that the preview reads, looked up when first asked for after
+    // the folders were set; nothing when no folder holds any.
+    const ArtLibrary* art() { return foundArt(); }
 
 private:
     void show(const SelectedEntry& selected);
