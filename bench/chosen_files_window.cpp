@@ -141,8 +141,8 @@ void ChosenFilesWindow::pressUndo()
 QAction& ChosenFilesWindow::windowCommand(const QKeySequence& key)
 {
     const QList<QAction*> commands = window_.actions();
-    const auto command =
-        std::find_if(commands.begin(), commands.end(), [&](const QAction* action) { return action->shortcut() == key; });
+    const auto command = std::find_if(commands.begin(), commands.end(),
+                                      [&](const QAction* action) { return action->shortcut() == key; });
     if (command == commands.end())
         throw std::runtime_error("no window command for " + key.toString().toStdString());
     return **command;
@@ -173,15 +173,36 @@ QMenu& ChosenFilesWindow::openListMenu()
 
 void ChosenFilesWindow::openCompare(const std::string& otherAnimData)
 {
+    dialogs_.chooseNext(QString::fromStdString(otherAnimData));
+    listCommand(QStringLiteral("Compare")).trigger();
+    if (dialogs_.boxes != 0)
+        throw std::runtime_error("the comparison showed a box");
+}
+
+void ChosenFilesWindow::openCheck()
+{
+    listCommand(QStringLiteral("Check")).trigger();
+    if (dialogs_.boxes != 0)
+        throw std::runtime_error("the check showed a box");
+}
+
+QWidget& ChosenFilesWindow::checkWindow()
+{
+    return *control<QWidget>(window_, "Check");
+}
+
+void ChosenFilesWindow::paintCheck()
+{
+    showAndWaitUntilExposed(checkWindow());
+    checkWindow().repaint();
+}
+
+QAction& ChosenFilesWindow::listCommand(const QString& text)
+{
     for (QAction* action : openListMenu().actions())
-        if (action->text().remove(u'&').startsWith(QStringLiteral("Compare"))) {
-            dialogs_.chooseNext(QString::fromStdString(otherAnimData));
-            action->trigger();
-            if (dialogs_.boxes != 0)
-                throw std::runtime_error("the comparison showed a box");
-            return;
-        }
-    throw std::runtime_error("no compare command in the menu");
+        if (action->text().remove(u'&').startsWith(text))
+            return *action;
+    throw std::runtime_error("no command " + text.toStdString() + " in the menu");
 }
 
 QWidget& ChosenFilesWindow::compareWindow()

@@ -61,9 +61,15 @@ public:
     QWidget& compareWindow();
     void paintCompare();
     void clickCompareButton(const char* name);
+    // Chooses Check animations in the entry list's menu; the check window,
+    // once opened, painted now, once shown.
+    void openCheck();
+    QWidget& checkWindow();
+    void paintCheck();
 
 private:
     QAction& windowCommand(const QKeySequence& key);
+    QAction& listCommand(const QString& text);
 
     AnimTable table_;
     PresetDialogs dialogs_;

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,19 +46,32 @@ void CompareOpenFloor(benchmark::State& state, QSize size)
     }
 }
 
-// Each time a main window of its own, whose compare window is made anew.
-void CompareOpen(benchmark::State& state)
+// Each time a main window of its own, whose compare window, or check
+// window, is made anew.
+void OpenAnew(benchmark::State& state, const std::function<void(ChosenFilesWindow&)>& open)
 {
     for (auto _ : state) {
         state.PauseTiming();
         auto window = loaded();
         state.ResumeTiming();
-        window->openCompare(files().otherAnimData());
-        window->paintCompare();
+        open(*window);
         state.PauseTiming();
         window.reset();
         state.ResumeTiming();
     }
+}
+
+void openCompare(ChosenFilesWindow& window)
+{
+    window.openCompare(files().otherAnimData());
+    window.paintCompare();
+}
+
+// Every entry of the table animated, each frame looked up in the art.
+void openCheck(ChosenFilesWindow& window)
+{
+    window.openCheck();
+    window.paintCheck();
 }
 
 } // namespace
@@ -78,11 +92,19 @@ int main(int argc, char** argv)
     cadrelle::bench::registerRepeated("CompareOpenFloor", 9, [compareSize](benchmark::State& state) {
         CompareOpenFloor(state, compareSize);
     })->Iterations(10);
-    cadrelle::bench::registerRepeated("CompareOpen", 9, CompareOpen)->Iterations(10);
+    cadrelle::bench::registerRepeated("CompareOpen", 9, [](benchmark::State& state) {
+        OpenAnew(state, openCompare);
+    })->Iterations(10);
+    cadrelle::bench::registerRepeated("CheckOpen", 9, [](benchmark::State& state) {
+        OpenAnew(state, openCheck);
+    })->Iterations(10);
     cadrelle::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("compare window opened on two full classic files, every entry differing, until painted",
                         "CompareOpen", "CompareOpenFloor", 4.0);
+    reporter.printRatio("check window opened on a full classic table, every entry animated, until painted, against "
+                        "the compare window's opening",
+                        "CheckOpen", "CompareOpen", 1.5);
     benchmark::Shutdown();
     return 0;
 }
