@@ -103,7 +103,8 @@ CheckWindow::CheckWindow(const AnimDocument& document, CheckSources sources, QWi
     whole->addWidget(counts_);
     resize(720, 360);
 
-    connect(list_, &QTableView::doubleClicked, this,
+    // A double click, or Enter, on a row.
+    connect(list_, &QTableView::activated, this,
             [this](const QModelIndex& index) { emit entryChosen(rows_->entryAt(index.row())); });
     connect(&document_, &AnimDocument::entriesChanged, this, &CheckWindow::recheck);
     connect(&document_, &AnimDocument::itemFlagsChanged, this, &CheckWindow::recheck);

@@ -35,7 +35,8 @@ public:
     void open(const QString& fileName);
 
 signals:
-    // The user asked to see the entry in the main window.
+    // The user asked to see the entry in the main window: a double click or
+    // Enter on its row.
     void entryChosen(int entry);
 
 private:
