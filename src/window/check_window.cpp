@@ -3,7 +3,6 @@
 #include <utility>
 
 #include <QAbstractTableModel>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -17,8 +16,6 @@ namespace {
 
 enum Column { EntryColumn, NameColumn, SeverityColumn, WordsColumn };
 constexpr int Columns = WordsColumn + 1;
-
-constexpr int RowHeight = 16;
 
 } // namespace
 
@@ -79,22 +76,8 @@ CheckWindow::CheckWindow(const AnimDocument& document, CheckSources sources, QWi
     setFont(mainWindow->font());
     list_->setObjectName(QStringLiteral("Findings"));
     list_->setModel(rows_);
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    setUpRowTable(list_, {"Entry", "WWWWWWWWWWWWWWW", "Severity", "What is wrong"});
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setWordWrap(false);
-    list_->setShowGrid(false);
-    list_->setTabKeyNavigation(false);
-    list_->verticalHeader()->hide();
-    list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    list_->verticalHeader()->setMinimumSectionSize(RowHeight);
-    list_->verticalHeader()->setDefaultSectionSize(RowHeight);
-    const QFontMetrics metrics = list_->fontMetrics();
-    const auto width = [&](const char* sample) { return metrics.horizontalAdvance(QString::fromLatin1(sample)) + 12; };
-    list_->horizontalHeader()->resizeSection(EntryColumn, width("Entry"));
-    list_->horizontalHeader()->resizeSection(NameColumn, width("WWWWWWWWWWWWWWW"));
-    list_->horizontalHeader()->resizeSection(SeverityColumn, width("Severity"));
-    list_->horizontalHeader()->setStretchLastSection(true);
     counts_->setObjectName(QStringLiteral("Counts"));
     counts_->setWordWrap(true);
 

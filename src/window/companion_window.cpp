@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QScreen>
+#include <QTableView>
 #include <QWidget>
 
 namespace cadrelle {
 namespace {
 
 constexpr int GapBelowMainWindow = 8;
+constexpr int RowHeight = 16;
 
 // Closes the companion when the main window closes. A close that the main
 // window accepted hides it; one that it refused, after a question, leaves it
@@ -48,6 +51,25 @@ void placeBelowMainWindow(QWidget* window)
     if (const QScreen* screen = mainWindow->screen())
         place = keptInside(screen->availableGeometry(), place, window->frameGeometry().size());
     window->move(place);
+}
+
+void setUpRowTable(QTableView* list, std::initializer_list<const char*> columnSamples)
+{
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setWordWrap(false);
+    list->setShowGrid(false);
+    list->setTabKeyNavigation(false);
+    list->verticalHeader()->hide();
+    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->verticalHeader()->setMinimumSectionSize(RowHeight);
+    list->verticalHeader()->setDefaultSectionSize(RowHeight);
+    const QFontMetrics metrics = list->fontMetrics();
+    list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    int column = 0;
+    for (const char* sample : columnSamples)
+        list->horizontalHeader()->resizeSection(column++, metrics.horizontalAdvance(QString::fromLatin1(sample)) + 12);
+    list->horizontalHeader()->setStretchLastSection(true);
 }
 
 QPoint keptInside(const QRect& room, QPoint place, QSize size)

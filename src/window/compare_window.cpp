@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -30,8 +29,6 @@ namespace {
 
 enum Column { EntryColumn, NameColumn, BytesColumn, Count, Interval, Frames, OtherCount, OtherInterval, OtherFrames };
 constexpr int Columns = OtherFrames + 1;
-
-constexpr int RowHeight = 16;
 
 // "Entry 4001 lies past the end of the table, whose last entry is 3FFF: it
 // was not copied."
@@ -204,28 +201,9 @@ void CompareWindow::makeControls()
     list_ = new QTableView(this);
     list_->setObjectName(QStringLiteral("Rows"));
     list_->setModel(rows_);
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    setUpRowTable(list_, {"Entry", "WWWWWWWWWWWWWWW", "table only", "Count", "Interval", "0 0 0 0 0 0 0 0 0 0 0 0",
+                          "Other count", "Other interval", "0 0 0 0 0 0 0 0 0 0 0 0"});
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setWordWrap(false);
-    list_->setShowGrid(false);
-    // Tab leaves the rows for the buttons.
-    list_->setTabKeyNavigation(false);
-    list_->verticalHeader()->hide();
-    // Rows of one fixed height and columns of fixed widths: nothing is measured
-    // row by row, whatever the number of entries.
-    list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    list_->verticalHeader()->setMinimumSectionSize(RowHeight);
-    list_->verticalHeader()->setDefaultSectionSize(RowHeight);
-    const QFontMetrics metrics = list_->fontMetrics();
-    const auto width = [&](const char* sample) { return metrics.horizontalAdvance(QString::fromLatin1(sample)) + 12; };
-    const int widths[Columns] = {width("Entry"),       width("WWWWWWWWWWWWWWW"), width("table only"),
-                                 width("Count"),       width("Interval"),        width("0 0 0 0 0 0 0 0 0 0 0 0"),
-                                 width("Other count"), width("Other interval"),  width("0 0 0 0 0 0 0 0 0 0 0 0")};
-    list_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    for (int column = 0; column < Columns; ++column)
-        list_->horizontalHeader()->resizeSection(column, widths[column]);
-    list_->horizontalHeader()->setStretchLastSection(true);
 
     copySelected_ = new QPushButton(QStringLiteral("Copy to table"), this);
     copySelected_->setObjectName(QStringLiteral("Copy to table"));
