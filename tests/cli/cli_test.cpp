@@ -70,19 +70,20 @@ TEST_P(CliUsage, PrintsAndExitsAsCommandLineProgramsDo)
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CliUsage,
-    ::testing::Values(UsageCase{"version", {"--version"}, 0, {"cadrelle-cli " CADRELLE_VERSION "\n"}, {}},
-                      UsageCase{
-                          "help", {"--help"}, 0, {"Usage: cadrelle-cli", "dump", "diff", "apply", "Exit status"}, {}},
-                      UsageCase{"help of a command", {"apply", "--help"}, 0, {"PATCH", "ANIMDATA", "--dry-run"}, {}},
-                      UsageCase{"help of set",
-                                {"set", "--help"},
-                                0,
-                                {"ANIMDATA", "ENTRY", "--frames", "--interval", "--start-delay", "0-3, 2-1"},
-                                {}},
-                      UsageCase{"no command", {}, 2, {}, {"subcommand"}},
-                      UsageCase{"an unknown command", {"frobnicate"}, 2, {}, {"frobnicate", "dump, diff, apply, set, flag and check"}},
-                      UsageCase{"a missing argument", {"diff", "base.mul"}, 2, {}, {"OTHER"}},
-                      UsageCase{"an unknown option", {"dump", "animdata.mul", "--colour"}, 2, {}, {"--colour"}}),
+    ::testing::Values(
+        UsageCase{"version", {"--version"}, 0, {"cadrelle-cli " CADRELLE_VERSION "\n"}, {}},
+        UsageCase{"help", {"--help"}, 0, {"Usage: cadrelle-cli", "dump", "diff", "apply", "Exit status"}, {}},
+        UsageCase{"help of a command", {"apply", "--help"}, 0, {"PATCH", "ANIMDATA", "--dry-run"}, {}},
+        UsageCase{"help of set",
+                  {"set", "--help"},
+                  0,
+                  {"ANIMDATA", "ENTRY", "--frames", "--interval", "--start-delay", "0-3, 2-1"},
+                  {}},
+        UsageCase{"no command", {}, 2, {}, {"subcommand"}},
+        UsageCase{
+            "an unknown command", {"frobnicate"}, 2, {}, {"frobnicate", "dump, diff, apply, set, flag and check"}},
+        UsageCase{"a missing argument", {"diff", "base.mul"}, 2, {}, {"OTHER"}},
+        UsageCase{"an unknown option", {"dump", "animdata.mul", "--colour"}, 2, {}, {"--colour"}}),
     NameFromWhat{});
 
 TEST_F(Cli, DumpPrintsOneLinePerEntryWithAnyNonZeroByte)

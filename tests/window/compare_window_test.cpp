@@ -269,7 +269,8 @@ TEST_F(CompareTest, CopyAllDifferingCopiesEveryDifferingEntryTheTableHas)
     EXPECT_TRUE(dialogs.notices.empty());
     dialogs.answerNext(true);
     click(compareButton("Copy all differing"));
-    EXPECT_EQ(dialogs.questions, std::vector<QString>(2, "Copy all differing changes 3 entries of the table. Apply it?"));
+    EXPECT_EQ(dialogs.questions,
+              std::vector<QString>(2, "Copy all differing changes 3 entries of the table. Apply it?"));
     for (const int entry : {Same, Changed, GoneInOther, UnnamedByte})
         EXPECT_THAT(table.entry(entry), SameBytesAs(otherEntry(entry))) << entry;
     // Of the entries past the end, only the one that holds anything is named.
