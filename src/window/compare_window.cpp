@@ -282,7 +282,7 @@ void CompareWindow::copyToTable()
         if (const int entry = rows_->entryAt(row.row()); entry < other_.entryCount())
             entries.push_back(entry);
     std::ranges::sort(entries);
-    entries.erase(std::ranges::unique(entries).begin(), entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
     const TableFit fit = splitByTable(entries, document_.table());
     copy(QStringLiteral("Copy to table"), copyStep({}, other_, fit.fitting, document_.table()), fit.pastEnd,
          AskFirst::No);
