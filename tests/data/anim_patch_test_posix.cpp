@@ -3,27 +3,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
-#include <string>
 
 #include "data/anim_patch.h"
+#include "support/bytes_read_posix.h"
 #include "support/temp_dir.h"
 
 namespace cadrelle {
 namespace {
-
-// The bytes that this thread has read so far, from /proc/thread-self/io.
-std::uint64_t bytesReadSoFar()
-{
-    std::ifstream io("/proc/thread-self/io");
-    std::string key;
-    std::uint64_t value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:")
-            return value;
-    throw std::runtime_error("no rchar in /proc/thread-self/io");
-}
 
 TEST(PatchFile, AFileLargerThanTheBoundIsRefusedUnread)
 {
@@ -31,10 +17,10 @@ TEST(PatchFile, AFileLargerThanTheBoundIsRefusedUnread)
     const std::filesystem::path path = dir.path() / "huge.json";
     test::writeBytes(path, {});
     std::filesystem::resize_file(path, MaxPatchBytes + 1); // sparse: no disk, and 64 MiB of memory if read
-    const std::uint64_t before = bytesReadSoFar();
+    const std::uint64_t before = test::bytesReadSoFar();
     EXPECT_THROW(readPatchText(path), PatchError);
     // Reading the count itself reads the count's text, a few hundred bytes.
-    EXPECT_LT(bytesReadSoFar() - before, 4096u);
+    EXPECT_LT(test::bytesReadSoFar() - before, 4096u);
 }
 
 } // namespace
