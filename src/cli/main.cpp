@@ -128,8 +128,8 @@ int run(int argc, char* argv[])
 
     CLI::App* dump = addCommand(app, "dump", "print one line per entry that holds any non-zero byte",
                                 "Each line: the entry's number, its name (with --names), count, interval, frame "
-                                "values and the\ntwo unnamed bytes where they are not zero; then a line for each "
-                                "block header that is not\nzero, and for the bytes after the last whole block. Made "
+                                "values and the\ntwo unnamed bytes where they are not zero; and a line for each "
+                                "block header that is not\nzero and for the bytes after the last whole block. Made "
                                 "for git's textconv.");
     dump->add_option("ANIMDATA", animData, "the animdata.mul to read, or - for standard input")
         ->required()
@@ -155,7 +155,7 @@ int run(int argc, char* argv[])
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        if (error.get_exit_code() == 0) // --version, or --help of a command
+        if (error.get_exit_code() == 0) // --help or --version, of the program or a command
             return app.exit(error);
         std::fputs(cli::usageErrorText(app, error).c_str(), stderr);
         return Trouble;
