@@ -224,7 +224,7 @@ void noteGrowth(Outcome& outcome, const std::filesystem::path& animData, const A
 {
     std::error_code unknown;
     const std::uintmax_t before = std::filesystem::file_size(animData, unknown);
-    const std::uintmax_t whole = table.blockCount() * BlockBytes + table.tail().size();
+    const std::uintmax_t whole = static_cast<std::size_t>(table.blockCount()) * BlockBytes + table.tail().size();
     if (unknown || before >= whole)
         return;
     const std::string name = utf8Text(animData);
