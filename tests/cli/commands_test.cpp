@@ -329,6 +329,41 @@ std::vector<CommandCase> cases()
 
 INSTANTIATE_TEST_SUITE_P(Table, Commands, ::testing::ValuesIn(cases()), test::NameFromWhat{});
 
+// diff finds a difference exactly where the dumps, which git shows, differ,
+// and never says 1 without a word or an entry.
+TEST(DiffAndDump, AgreeOnWhatDiffers)
+{
+    const std::vector<Bytes> files = {
+        Classic,
+        Brazier,
+        BrazierChanged,
+        resized(Brazier, 1000), // shorter than the table
+        withByte(Brazier, 548, 1),
+        resized(Brazier, AnimLayout::ClassicSize + Block),
+        withFrames(resized(Brazier, AnimLayout::ClassicSize + Block), 0x4003, 1, 1, {}),
+        withByte(resized(Brazier, AnimLayout::ClassicSize + Block), AnimLayout::ClassicSize, 1),
+        resized(Brazier, AnimLayout::ClassicSize + 3),
+        withByte(resized(Brazier, AnimLayout::ClassicSize + 3), AnimLayout::ClassicSize + 2, 1),
+    };
+    const Folder folder;
+    std::istringstream noInput;
+    std::vector<std::string> dumps;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        test::writeBytes(folder[std::to_string(i)], files[i]);
+        dumps.push_back(cli::dump(folder[std::to_string(i)], std::nullopt, noInput).output);
+    }
+    for (std::size_t a = 0; a < files.size(); ++a)
+        for (std::size_t b = 0; b < files.size(); ++b) {
+            SCOPED_TRACE(std::to_string(a) + " against " + std::to_string(b));
+            const Outcome outcome = cli::diff(folder[std::to_string(a)], folder[std::to_string(b)], std::nullopt);
+            EXPECT_EQ(outcome.exitCode, dumps[a] == dumps[b] ? 0 : 1);
+            if (outcome.exitCode == 0)
+                EXPECT_TRUE(outcome.messages.empty());
+            else
+                EXPECT_TRUE(outcome.output != EmptyPatch || !outcome.messages.empty());
+        }
+}
+
 // Standard input is read only up to what a file of its kind may hold.
 TEST(StandardInput, LongerThanAFileMayBeIsRefused)
 {
