@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -131,7 +132,8 @@ void WriteFloor(benchmark::State& state)
 void Apply(benchmark::State& state, PatchFiles& patches)
 {
     for (auto _ : state) {
-        const cadrelle::cli::Outcome outcome = cadrelle::cli::apply(patches.nextPatch(), patches.target(), false);
+        const cadrelle::cli::Outcome outcome =
+            cadrelle::cli::apply(patches.nextPatch(), patches.target(), false, std::cin);
         if (outcome.exitCode != 0 || outcome.output.find(": 1000 of 1000 entries changed") == std::string::npos)
             state.SkipWithError("the apply did not change every entry");
     }

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "cli/commands.h"
 #include "cli/flag_command.h"
 #include "cli/set_command.h"
+#include "cli/usage_errors.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -29,8 +31,11 @@
 
 namespace {
 
+namespace cli = cadrelle::cli;
+
 constexpr int Trouble = 2;
 constexpr const char* Program = "cadrelle-cli";
+const std::string Version = std::string(Program) + " " + CADRELLE_VERSION;
 
 // Arguments are UTF-8 here on every system; so are the paths made of them.
 std::filesystem::path pathOf(const std::string& text)
@@ -65,17 +70,7 @@ std::vector<std::string> utf8Arguments()
 }
 #endif
 
-// "dump, diff and apply"
-std::string commandList(CLI::App& app)
-{
-    const std::vector<CLI::App*> commands = app.get_subcommands({});
-    std::string list;
-    for (std::size_t i = 0; i < commands.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == commands.size() ? " and " : ", ") + commands[i]->get_name();
-    return list;
-}
-
-int finish(const cadrelle::cli::Outcome& outcome)
+int finish(const cli::Outcome& outcome)
 {
     for (const std::string& message : outcome.messages)
         std::fprintf(stderr, "%s: %s\n", Program, message.c_str());
@@ -87,10 +82,139 @@ int finish(const cadrelle::cli::Outcome& outcome)
     return outcome.exitCode;
 }
 
+// A command with its help, and --help and --version as the program has them.
+CLI::App* addCommand(CLI::App& app, const std::string& name, const std::string& description, const std::string& footer)
+{
+    CLI::App* command = app.add_subcommand(name, description);
+    command->footer(footer);
+    command->set_version_flag("--version", Version);
+    return command;
+}
+
+// An empty name is refused rather than taken for no option at all.
+CLI::Validator nonEmpty(const std::string& what)
+{
+    return CLI::Validator([what](std::string& value) { return value.empty() ? "needs " + what : std::string(); }, "");
+}
+
+void addNamesOption(CLI::App* command, std::string& tileData)
+{
+    command->add_option("--names", tileData, "the tiledata.mul to name the entries from")
+        ->type_name("TILEDATA")
+        ->check(nonEmpty("the name of a tiledata.mul"));
+}
+
+// What the commands read from the command line, and what the one that ran
+// gave: it runs from its command's callback, once its arguments are parsed.
+struct Parsed {
+    std::string animData, base, other, patch, tileData, artFolder, item, state;
+    bool dryRun = false;
+    bool strict = false;
+    cli::EntrySetting setting;
+    std::optional<cli::Outcome> outcome;
+};
+
+void addDump(CLI::App& app, Parsed& parsed)
+{
+    CLI::App* dump = addCommand(app, "dump", "print one line per entry that holds any non-zero byte",
+                                "Each line: the entry's number, its name (with --names), count, interval, frame "
+                                "values and the\ntwo unnamed bytes where they are not zero; and a line for each "
+                                "block header that is not\nzero and for the bytes after the last whole block. Made "
+                                "for git's textconv.");
+    dump->add_option("ANIMDATA", parsed.animData, "the animdata.mul to read, or - for standard input")
+        ->required()
+        ->type_name("");
+    addNamesOption(dump, parsed.tileData);
+    dump->callback(
+        [&] { parsed.outcome = cli::dump(pathOf(parsed.animData), optionalPath(parsed.tileData), std::cin); });
+}
+
+void addDiff(CLI::App& app, Parsed& parsed)
+{
+    CLI::App* diff = addCommand(app, "diff", "print the patch of the entries of OTHER that differ from BASE",
+                                "Exits 0 when nothing differs, 1 when something does, 2 for trouble. What differs "
+                                "outside the\nentries, or what the patch cannot carry, is said on standard error.");
+    diff->add_option("BASE", parsed.base, "the animdata.mul compared with")->required()->type_name("");
+    diff->add_option("OTHER", parsed.other, "the animdata.mul whose entries the patch holds")
+        ->required()
+        ->type_name("");
+    addNamesOption(diff, parsed.tileData);
+    diff->callback(
+        [&] { parsed.outcome = cli::diff(pathOf(parsed.base), pathOf(parsed.other), optionalPath(parsed.tileData)); });
+}
+
+void addApply(CLI::App& app, Parsed& parsed)
+{
+    CLI::App* apply = addCommand(app, "apply", "write the patch's entries into ANIMDATA and print what changed",
+                                 "All or nothing: a refused patch leaves ANIMDATA untouched and exits 2.");
+    apply->add_option("PATCH", parsed.patch, "the patch file to apply, or - for standard input")
+        ->required()
+        ->type_name("");
+    apply->add_option("ANIMDATA", parsed.animData, "the animdata.mul to change")->required()->type_name("");
+    apply->add_flag("--dry-run", parsed.dryRun, "print what would change, and write nothing");
+    apply->callback(
+        [&] { parsed.outcome = cli::apply(pathOf(parsed.patch), pathOf(parsed.animData), parsed.dryRun, std::cin); });
+}
+
+void addSet(CLI::App& app, Parsed& parsed)
+{
+    CLI::App* set = addCommand(
+        app, "set", "give an entry of ANIMDATA new frames, and save the file",
+        "FRAMES is one line of values and ranges, separated by blanks or commas: \"0-14\", \"0 1 2 3 2 1\",\n"
+        "\"0-3, 2-1\" (a range can run backwards), \"-2-2\" (from -2 to 2). Each value is -128 to 127, at most\n"
+        "64 of them; their count becomes FrameCount; the slots past it become 0.\n"
+        "All or nothing: any fault leaves ANIMDATA untouched and exits 2.");
+    cli::EntrySetting& setting = parsed.setting;
+    set->add_option("ANIMDATA", parsed.animData, "the animdata.mul to change")->required()->type_name("");
+    set->add_option("ENTRY", setting.entry, "the entry's number in hexadecimal, such as 0E31")
+        ->required()
+        ->type_name("");
+    set->add_option("--frames", setting.frames, "the frame values")->required()->type_name("FRAMES");
+    set->add_option("--interval", setting.interval, "FrameInterval, 0 to 255, in units of 50 ms; else kept")
+        ->type_name("N");
+    set->add_option("--start-delay", setting.startDelay,
+                    "byte 67, 0 to 255, taken for a delay before the start; else kept")
+        ->type_name("N");
+    set->callback([&] { parsed.outcome = cli::set(pathOf(parsed.animData), setting); });
+}
+
+void addFlag(CLI::App& app, Parsed& parsed)
+{
+    CLI::App* flag = addCommand(app, "flag", "set or clear the Animation flag of an item in TILEDATA",
+                                "Only that bit of the item's record changes, through the editor's own Save.");
+    flag->add_option("TILEDATA", parsed.tileData, "the tiledata.mul to change")->required()->type_name("");
+    flag->add_option("ITEM", parsed.item, "the item's number, 1 to 4 hexadecimal digits")->required()->type_name("");
+    flag->add_option("STATE", parsed.state, "on or off")
+        ->required()
+        ->check(CLI::IsMember({"on", "off"}))
+        ->type_name("");
+    flag->callback([&] { parsed.outcome = cli::flag(pathOf(parsed.tileData), parsed.item, parsed.state == "on"); });
+}
+
+void addCheck(CLI::App& app, Parsed& parsed)
+{
+    CLI::App* check =
+        addCommand(app, "check", "print what would show wrong in the game, entry by entry",
+                   "Exits 0 with no problem, 1 with a problem (or with --strict a warning), 2 for trouble.");
+    check->add_option("ANIMDATA", parsed.animData, "the animdata.mul to check")->required()->type_name("");
+    check->add_option("--names", parsed.tileData, "the tiledata.mul with the items' names and flags")
+        ->type_name("TILEDATA")
+        ->check(nonEmpty("the name of a tiledata.mul"));
+    check->add_option("--art", parsed.artFolder, "the folder of the art files")
+        ->type_name("FOLDER")
+        ->check(nonEmpty("the name of a folder"));
+    check->add_flag("--strict", parsed.strict, "exit 1 for warnings too");
+    check->callback([&] {
+        parsed.outcome = cli::check(pathOf(parsed.animData), optionalPath(parsed.tileData),
+                                    optionalPath(parsed.artFolder), parsed.strict);
+    });
+}
+
 int run(int argc, char* argv[])
 {
 #ifdef _WIN32
-    // The same bytes as on other systems: no carriage returns added.
+    // The same bytes as on other systems: no carriage returns added or taken.
+    _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
     std::vector<std::string> arguments = utf8Arguments();
@@ -100,102 +224,25 @@ int run(int argc, char* argv[])
     argc = static_cast<int>(pointers.size());
     argv = pointers.data();
 #endif
-    CLI::App app{"Reads, compares and patches the animation table of animdata.mul.", Program};
-    app.footer("A patch is a JSON text of entries with all their bytes; see the README.\n"
-               "Exit status: 0 for success, 1 when diff finds differences or check a problem, 2 for trouble.");
-    app.set_version_flag("--version", std::string(Program) + " " + CADRELLE_VERSION);
+    CLI::App app{"Reads, compares, checks and patches the animation table of animdata.mul.", Program};
+    app.footer("A patch is a JSON text of entries with all their bytes; see the README. A file named - is\n"
+               "standard input. Exit status: 0 for success, 1 when diff finds differences or check a\n"
+               "problem, 2 for trouble.");
+    app.set_version_flag("--version", Version);
     app.require_subcommand(1);
 
-    std::string animData, base, other, patch, tileData;
-    bool dryRun = false;
-    // Set by the commands that run from their callbacks.
-    std::optional<int> exitCode;
-    namespace cli = cadrelle::cli;
-
-    CLI::App* dump = app.add_subcommand("dump", "print one line per entry that holds any non-zero byte");
-    dump->footer("Each line: the entry's number, its name (with --names), count, interval, frame values and the\n"
-                 "two unnamed bytes where they are not zero. Made for git's textconv.");
-    dump->add_option("ANIMDATA", animData, "the animdata.mul to read")->required()->type_name("");
-    dump->add_option("--names", tileData, "the tiledata.mul to name the entries from")->type_name("TILEDATA");
-
-    CLI::App* diff = app.add_subcommand("diff", "print the patch of the entries of OTHER that differ from BASE");
-    diff->footer("Exits 0 when no entry differs, 1 when some do, 2 for trouble.");
-    diff->add_option("BASE", base, "the animdata.mul compared with")->required()->type_name("");
-    diff->add_option("OTHER", other, "the animdata.mul whose entries the patch holds")->required()->type_name("");
-    diff->add_option("--names", tileData, "the tiledata.mul to name the entries from")->type_name("TILEDATA");
-
-    CLI::App* apply = app.add_subcommand("apply", "write the patch's entries into ANIMDATA and print what changed");
-    apply->footer("All or nothing: a refused patch leaves ANIMDATA untouched and exits 2.");
-    apply->add_option("PATCH", patch, "the patch file to apply")->required()->type_name("");
-    apply->add_option("ANIMDATA", animData, "the animdata.mul to change")->required()->type_name("");
-    apply->add_flag("--dry-run", dryRun, "print what would change, and write nothing");
-
-    cli::EntrySetting setting;
-    int interval = 0, startDelay = 0;
-    CLI::App* set = app.add_subcommand("set", "give an entry of ANIMDATA new frames, and save the file");
-    set->footer(
-        "FRAMES is one line of values and ranges, separated by blanks or commas: \"0-14\", \"0 1 2 3 2 1\",\n"
-        "\"0-3, 2-1\" (a range can run backwards), \"-2-2\" (from -2 to 2). Each value is -128 to 127, at most\n"
-        "64 of them; their count becomes FrameCount; the slots past it become 0.\n"
-        "All or nothing: any fault leaves ANIMDATA untouched and exits 2.");
-    set->add_option("ANIMDATA", animData, "the animdata.mul to change")->required()->type_name("");
-    set->add_option("ENTRY", setting.entry, "the entry's number in hexadecimal, such as 0E31")
-        ->required()
-        ->type_name("");
-    set->add_option("--frames", setting.frames, "the frame values")->required()->type_name("FRAMES");
-    CLI::Option* intervalGiven =
-        set->add_option("--interval", interval, "FrameInterval, 0 to 255, in units of 50 ms; else kept")
-            ->type_name("N");
-    CLI::Option* startDelayGiven =
-        set->add_option("--start-delay", startDelay, "byte 67, 0 to 255, taken for a delay before the start; else kept")
-            ->type_name("N");
-    set->callback([&] {
-        if (intervalGiven->count() > 0)
-            setting.interval = interval;
-        if (startDelayGiven->count() > 0)
-            setting.startDelay = startDelay;
-        exitCode = finish(cli::set(pathOf(animData), setting));
-    });
-
-    std::string item, onOff;
-    CLI::App* flag = app.add_subcommand("flag", "set or clear the Animation flag of an item in TILEDATA");
-    flag->footer("Only that bit of the item's record changes, through the editor's own Save.");
-    flag->add_option("TILEDATA", tileData, "the tiledata.mul to change")->required()->type_name("");
-    flag->add_option("ITEM", item, "the item's number, 1 to 4 hexadecimal digits")->required()->type_name("");
-    flag->add_option("STATE", onOff, "on or off")->required()->check(CLI::IsMember({"on", "off"}))->type_name("");
-    flag->callback([&] { exitCode = finish(cli::flag(pathOf(tileData), item, onOff == "on")); });
-
-    std::string artFolder;
-    bool strict = false;
-    CLI::App* check = app.add_subcommand("check", "print what would show wrong in the game, entry by entry");
-    check->footer("Exits 0 with no problem, 1 with a problem (or with --strict a warning), 2 for trouble.");
-    check->add_option("ANIMDATA", animData, "the animdata.mul to check")->required()->type_name("");
-    check->add_option("--names", tileData, "the tiledata.mul with the items' names and flags")->type_name("TILEDATA");
-    check->add_option("--art", artFolder, "the folder of the art files")->type_name("FOLDER");
-    check->add_flag("--strict", strict, "exit 1 for warnings too");
-    check->callback([&] {
-        exitCode = finish(cli::check(pathOf(animData), optionalPath(tileData), optionalPath(artFolder), strict));
-    });
-
+    Parsed parsed;
+    for (const auto add : {addDump, addDiff, addApply, addSet, addFlag, addCheck})
+        add(app, parsed);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        if (app.get_subcommands().empty() && !app.remaining().empty() && !app.remaining().front().starts_with('-')) {
-            std::fprintf(stderr, "%s: %s is not a command; the commands are %s\n", Program,
-                         app.remaining().front().c_str(), commandList(app).c_str());
-            return Trouble;
-        }
-        const int code = app.exit(error);
-        return code == 0 ? 0 : Trouble;
+        if (error.get_exit_code() == 0) // --help or --version, of the program or a command
+            return app.exit(error);
+        std::fputs(cli::usageErrorText(app, error).c_str(), stderr);
+        return Trouble;
     }
-
-    if (exitCode)
-        return *exitCode;
-    if (dump->parsed())
-        return finish(cli::dump(pathOf(animData), optionalPath(tileData)));
-    if (diff->parsed())
-        return finish(cli::diff(pathOf(base), pathOf(other), optionalPath(tileData)));
-    return finish(cli::apply(pathOf(patch), pathOf(animData), dryRun));
+    return finish(*parsed.outcome);
 }
 
 } // namespace

@@ -49,25 +49,41 @@ int entryCountForFile(const std::filesystem::path& path, std::uint64_t size)
     return *entryCount;
 }
 
-void AnimDataFile::read(const std::filesystem::path& path, AnimTable& table)
+// Everything is decided from the size before the table changes. Then the
+// bytes go straight into the table: a short file fills the pieces as far as
+// it reaches, and the rest keeps what it held.
+void AnimDataFile::prepare(const std::filesystem::path& path, std::uint64_t size, AnimTable& table)
 {
-    const ReadFile file = ReadFile::open(path, ShareMode::DenyAll);
-    // Everything is decided from the size before the table changes.
-    const std::uint64_t size = file.size();
     const int entryCount = entryCountForFile(path, size);
     table.ensureEntries();
     table.setEntryCount(entryCount);
-
-    // Straight from the file into the table: a short file fills the pieces as
-    // far as it reaches, and the rest keeps what it held.
     pieces_.clear();
     for (int block = 0; block < table.blockCount(); ++block) {
         pieces_.emplace_back(table.header(block));
         const int first = block * EntriesPerBlock;
         pieces_.emplace_back(reinterpret_cast<std::uint8_t*>(&table.entry(first)), EntriesPerBlock * EntryBytes);
     }
+}
+
+void AnimDataFile::read(const std::filesystem::path& path, AnimTable& table)
+{
+    const ReadFile file = ReadFile::open(path, ShareMode::DenyAll);
+    const std::uint64_t size = file.size();
+    prepare(path, size, table);
     file.readScatteredAt(0, pieces_);
     readTail(file, size, table.blockCount() * BlockBytes, table.tail());
+}
+
+void AnimDataFile::read(std::span<const std::uint8_t> bytes, const std::filesystem::path& shownAs, AnimTable& table)
+{
+    prepare(shownAs, bytes.size(), table);
+    std::span<const std::uint8_t> rest = bytes;
+    for (const std::span<std::uint8_t> piece : pieces_) {
+        const std::size_t count = std::min(piece.size(), rest.size());
+        std::copy_n(rest.begin(), count, piece.begin());
+        rest = rest.subspan(count);
+    }
+    table.tail().assign(rest.begin(), rest.end());
 }
 
 void AnimDataFile::write(const std::filesystem::path& path, const AnimTable& table)

@@ -34,11 +34,16 @@ public:
     // file's entries past them are the table's as long as the next read leaves
     // them. Bytes past the last whole block become the table's tail.
     void read(const std::filesystem::path& path, AnimTable& table);
+    // The same from the bytes of a file already read, such as standard input;
+    // errors name shownAs.
+    void read(std::span<const std::uint8_t> bytes, const std::filesystem::path& shownAs, AnimTable& table);
 
     // The table needs its entry storage. Throws FileError as replaceFile does.
     void write(const std::filesystem::path& path, const AnimTable& table);
 
 private:
+    void prepare(const std::filesystem::path& path, std::uint64_t size, AnimTable& table);
+
     std::vector<std::span<std::uint8_t>> pieces_;
     std::vector<std::uint8_t> buffer_;
 };

@@ -23,6 +23,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::string_view FormatName = "cadrelle animdata patch";
+// The byte order mark that some editors put before UTF-8; the parser skips it.
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 constexpr int FormatVersion = 1;
 
 struct Range {
@@ -51,18 +53,51 @@ std::optional<Enum> fieldNamed(std::string_view key, const std::string_view (&na
     return static_cast<Enum>(found - std::begin(names));
 }
 
-std::string jsonString(std::string_view text)
-{
-    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-// Outside text in a message, cut short so that a hostile patch cannot make it huge.
-std::string jsonStringShort(std::string_view text)
+// Outside text in a message: cut short, so that a hostile patch cannot make
+// it huge, and escaped down to printable ASCII, so that none of its bytes
+// reaches a terminal as it stands.
+std::string quotedInput(std::string_view text)
 {
     constexpr std::size_t longest = 40;
-    if (text.size() <= longest)
-        return jsonString(text);
-    return jsonString(text.substr(0, longest)) + "...";
+    const std::string quoted = Json(text.substr(0, longest)).dump(-1, ' ', true, Json::error_handler_t::replace);
+    return text.size() <= longest ? quoted : quoted + "...";
+}
+
+bool continuesACharacter(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// Where the byte at index stands, as an editor shows it: "line 3, column 7",
+// counting characters of UTF-8.
+std::string placeOf(std::string_view text, std::size_t index)
+{
+    std::string_view before = text.substr(0, index);
+    if (before.starts_with(Utf8Mark))
+        before.remove_prefix(Utf8Mark.size());
+    const std::size_t lineStart = before.rfind('\n') + 1; // 0 when there is none
+    const auto line = 1 + std::ranges::count(before, '\n');
+    const auto column =
+        1 + std::ranges::count_if(before.substr(lineStart), [](char c) { return !continuesACharacter(c); });
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// Windows PowerShell 5.1 writes UTF-16 with ">", after a byte order mark.
+bool isUtf16(std::string_view text)
+{
+    return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+}
+
+// What no parse should see: nlohmann::json takes a zero byte for the end of
+// the text, and would read a valid patch followed by one and anything at all.
+void refuseWhatIsNoText(std::string_view text)
+{
+    if (isUtf16(text))
+        throw PatchError("it is UTF-16 text, as Windows PowerShell 5.1 writes with >, but a patch is UTF-8: in "
+                         "PowerShell, write it with | Out-File -Encoding utf8 FILE");
+    if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
+        throw PatchError("it is not JSON (" + placeOf(text, zero) + "): byte " + std::to_string(zero + 1) +
+                         " is a NUL byte, which no text holds");
 }
 
 // Builds the patch from the parser's events as they come, so that memory
@@ -75,6 +110,8 @@ public:
     using number_float_t = Json::number_float_t;
     using string_t = Json::string_t;
     using binary_t = Json::binary_t;
+
+    explicit PatchReader(std::string_view text) : text_(text) {}
 
     bool null() { return wrongType("null"); }
     bool boolean(bool) { return wrongType("true or false"); }
@@ -121,6 +158,7 @@ private:
     bool finishEntry();
     bool finishDocument();
 
+    std::string_view text_;
     Place place_ = Place::Outside;
     std::optional<TopField> topKey_;
     std::bitset<TopFieldCount> topSeen_;
@@ -231,8 +269,7 @@ bool PatchReader::byteField(std::uint8_t& target, std::int64_t value, const std:
 bool PatchReader::string(string_t& value)
 {
     if (place_ == Place::Document && topKey_ == TopField::Format) {
-        return value == FormatName ||
-               refuse("\"format\" is " + jsonStringShort(value) + ", not " + jsonString(FormatName));
+        return value == FormatName || refuse("\"format\" is " + quotedInput(value) + ", not " + jsonString(FormatName));
     }
     if (place_ != Place::Entry || (key_ != Field::Entry && key_ != Field::Name))
         return wrongType("text");
@@ -242,7 +279,7 @@ bool PatchReader::string(string_t& value)
     }
     const std::optional<int> number = entryNumberOf(value);
     if (!number)
-        return refuseInEntry("\"entry\" is " + jsonStringShort(value) + ", not a hexadecimal number of 1 to 4 digits");
+        return refuseInEntry("\"entry\" is " + quotedInput(value) + ", not a hexadecimal number of 1 to 4 digits");
     entry_.entry = *number;
     numberKnown_ = true;
     if (numbersUsed_.test(static_cast<std::size_t>(*number)))
@@ -273,7 +310,7 @@ bool PatchReader::key(string_t& name)
     if (place_ == Place::Document) {
         topKey_ = fieldNamed<TopField>(name, TopFieldNames);
         if (!topKey_)
-            return refuse("unknown key " + jsonStringShort(name));
+            return refuse("unknown key " + quotedInput(name));
         const auto index = static_cast<std::size_t>(*topKey_);
         if (topSeen_.test(index))
             return refuse(jsonString(name) + " appears twice");
@@ -282,7 +319,7 @@ bool PatchReader::key(string_t& name)
     }
     key_ = fieldNamed<Field>(name, FieldNames);
     if (!key_)
-        return refuseInEntry("unknown key " + jsonStringShort(name));
+        return refuseInEntry("unknown key " + quotedInput(name));
     const auto index = static_cast<std::size_t>(*key_);
     if (seen_.test(index))
         return refuseInEntry(jsonString(name) + " appears twice");
@@ -340,13 +377,16 @@ bool PatchReader::finishDocument()
     return true;
 }
 
-bool PatchReader::parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error)
+// The parser's position counts the character it stopped at, and past the end
+// the end itself. Its own message speaks of tokens and literals: the reader
+// is told where, and whether the text ends too early.
+bool PatchReader::parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&)
 {
-    // The library's message starts with its own tag in brackets.
-    std::string_view message = error.what();
-    if (const auto tagEnd = message.find("] "); message.starts_with('[') && tagEnd != std::string_view::npos)
-        message.remove_prefix(tagEnd + 2);
-    return refuse("the text is not JSON: " + std::string(message));
+    const std::size_t index = std::min(position == 0 ? 0 : position - 1, text_.size());
+    if (text_.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return refuse("it is empty, not JSON");
+    const std::string where = "it is not JSON (" + placeOf(text_, index) + ")";
+    return refuse(index >= text_.size() ? where + ": it is cut short" : where);
 }
 
 AnimPatch PatchReader::take()
@@ -424,6 +464,11 @@ void appendEntry(std::string& out, const PatchEntry& entry)
 
 } // namespace
 
+std::string jsonString(std::string_view text)
+{
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string readPatchText(const std::filesystem::path& path)
 {
     const ReadFile file = ReadFile::open(path, ShareMode::DenyWrite);
@@ -441,7 +486,8 @@ AnimPatch readAnimPatch(std::string_view text)
     if (text.size() > MaxPatchBytes)
         throw PatchError("the patch holds " + std::to_string(text.size()) + " bytes, more than the " +
                          std::to_string(MaxPatchBytes) + " that are read");
-    PatchReader reader;
+    refuseWhatIsNoText(text);
+    PatchReader reader(text);
     if (!Json::sax_parse(text, &reader))
         throw PatchError(reader.error().value_or("the patch could not be read"));
     return reader.take();

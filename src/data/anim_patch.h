@@ -35,11 +35,17 @@ public:
 // Outside input is read up to this size; a full table's patch needs under half.
 inline constexpr std::size_t MaxPatchBytes = std::size_t{64} * 1024 * 1024;
 
-// Throws PatchError for any text that is not a whole, valid patch.
+// Throws PatchError for any text that is not one whole, valid patch with
+// nothing but white space after it; the message says in words what is wrong
+// and where, and quotes the text only escaped.
 AnimPatch readAnimPatch(std::string_view text);
 // A patch file's text, refused unread when it is larger than MaxPatchBytes;
 // throws PatchError for that and the read_file.h errors for the file.
 std::string readPatchText(const std::filesystem::path& path);
+
+// The UTF-8 text as a JSON string, quotes included, as patches write names;
+// bytes that are no UTF-8 become U+FFFD.
+std::string jsonString(std::string_view text);
 
 // One entry a line, so that a patch reads and diffs well. The entries must be
 // in ascending order, each number once.

@@ -36,16 +36,30 @@ public:
 
     int blockCount() const { return blockCount_; }
 
+    // Past the file's last whole block, its tail included, the piece reads as zero.
     void readFrom(int firstBlock)
     {
         first_ = firstBlock;
-        const std::size_t got = file_.readAt(static_cast<std::uint64_t>(firstBlock) * BlockBytes, buffer_);
+        const int blocks = std::clamp(blockCount_ - firstBlock, 0, BlocksPerPiece);
+        const std::span<std::uint8_t> wanted(buffer_.data(), static_cast<std::size_t>(blocks) * BlockBytes);
+        const std::size_t got = file_.readAt(static_cast<std::uint64_t>(firstBlock) * BlockBytes, wanted);
         std::fill(buffer_.begin() + static_cast<std::ptrdiff_t>(got), buffer_.end(), std::uint8_t{0});
     }
-    // Entries of a block of the piece last read.
-    const std::uint8_t* entriesOf(int block) const
+    // The header and the entries of a block of the piece last read.
+    const std::uint8_t* headerOf(int block) const
     {
-        return buffer_.data() + static_cast<std::size_t>(block - first_) * BlockBytes + HeaderBytes;
+        return buffer_.data() + static_cast<std::size_t>(block - first_) * BlockBytes;
+    }
+    const std::uint8_t* entriesOf(int block) const { return headerOf(block) + HeaderBytes; }
+
+    // The bytes after the last whole block, as reading the file into a table keeps them.
+    std::vector<std::uint8_t> tail() const
+    {
+        const std::uint64_t end = static_cast<std::uint64_t>(blockCount_) * BlockBytes;
+        const std::uint64_t size = file_.size();
+        std::vector<std::uint8_t> bytes(size > end ? static_cast<std::size_t>(size - end) : 0);
+        bytes.resize(file_.readAt(end, bytes));
+        return bytes;
     }
 
 private:
@@ -64,8 +78,30 @@ AnimEntry entryAt(const std::uint8_t* bytes)
 
 constexpr std::size_t BlockEntryBytes = EntriesPerBlock * EntryBytes;
 
+// A block that only one file has: its entries that hold anything are that side's own.
+void listOneSided(const BlockPieces& longer, int block, EntrySides sides, FileComparison& comparison)
+{
+    const std::uint8_t* entries = longer.entriesOf(block);
+    for (int slot = 0; slot < EntriesPerBlock; ++slot) {
+        const AnimEntry values = entryAt(entries + static_cast<std::size_t>(slot) * EntryBytes);
+        if (allZero(values))
+            continue;
+        const int entry = block * EntriesPerBlock + slot;
+        comparison.differences.push_back({entry, sides});
+        if (sides == EntrySides::OtherOnly)
+            comparison.patch.entries.push_back({entry, values, {}});
+    }
+}
+
+// A header that a file lacks reads as zeros, as its entries do.
 void compareBlock(const BlockPieces& base, const BlockPieces& other, int block, FileComparison& comparison)
 {
+    if (std::memcmp(base.headerOf(block), other.headerOf(block), HeaderBytes) != 0)
+        comparison.differingHeaders.push_back(block);
+    if (block >= base.blockCount())
+        return listOneSided(other, block, EntrySides::OtherOnly, comparison);
+    if (block >= other.blockCount())
+        return listOneSided(base, block, EntrySides::BaseOnly, comparison);
     const std::uint8_t* baseEntries = base.entriesOf(block);
     const std::uint8_t* otherEntries = other.entriesOf(block);
     if (std::memcmp(baseEntries, otherEntries, BlockEntryBytes) == 0)
@@ -80,42 +116,23 @@ void compareBlock(const BlockPieces& base, const BlockPieces& other, int block, 
     }
 }
 
-void listOneSided(const BlockPieces& longer, int block, EntrySides sides, FileComparison& comparison)
-{
-    const std::uint8_t* entries = longer.entriesOf(block);
-    for (int slot = 0; slot < EntriesPerBlock; ++slot) {
-        const int entry = block * EntriesPerBlock + slot;
-        comparison.differences.push_back({entry, sides});
-        const AnimEntry values = entryAt(entries + static_cast<std::size_t>(slot) * EntryBytes);
-        if (sides == EntrySides::OtherOnly && !allZero(values))
-            comparison.patch.entries.push_back({entry, values, {}});
-    }
-}
-
 } // namespace
 
 FileComparison compareAnimDataFiles(const std::filesystem::path& base, const std::filesystem::path& other)
 {
     BlockPieces basePieces(base);
     BlockPieces otherPieces(other);
-    const int common = std::min(basePieces.blockCount(), otherPieces.blockCount());
     const int all = std::max(basePieces.blockCount(), otherPieces.blockCount());
-    const bool baseLonger = basePieces.blockCount() > common;
     FileComparison comparison;
     for (int first = 0; first < all; first += BlockPieces::BlocksPerPiece) {
-        const int end = std::min(first + BlockPieces::BlocksPerPiece, all);
-        if (first < basePieces.blockCount())
-            basePieces.readFrom(first);
-        if (first < otherPieces.blockCount())
-            otherPieces.readFrom(first);
-        for (int block = first; block < end; ++block) {
-            if (block < common)
-                compareBlock(basePieces, otherPieces, block, comparison);
-            else
-                listOneSided(baseLonger ? basePieces : otherPieces, block,
-                             baseLonger ? EntrySides::BaseOnly : EntrySides::OtherOnly, comparison);
-        }
+        basePieces.readFrom(first);
+        otherPieces.readFrom(first);
+        for (int block = first; block < std::min(first + BlockPieces::BlocksPerPiece, all); ++block)
+            compareBlock(basePieces, otherPieces, block, comparison);
     }
+    comparison.tailsDiffer = basePieces.tail() != otherPieces.tail();
+    comparison.baseEntryCount = basePieces.blockCount() * EntriesPerBlock;
+    comparison.otherEntryCount = otherPieces.blockCount() * EntriesPerBlock;
     return comparison;
 }
 
@@ -126,9 +143,11 @@ std::vector<EntryDifference> differingEntries(const AnimTable& base, const AnimT
     for (int n = 0; n < common; ++n)
         if (!sameBytes(base.entry(n), other.entry(n)))
             differences.push_back({n, EntrySides::Both});
-    const EntrySides longer = base.entryCount() > common ? EntrySides::BaseOnly : EntrySides::OtherOnly;
-    for (int n = common; n < std::max(base.entryCount(), other.entryCount()); ++n)
-        differences.push_back({n, longer});
+    const bool baseLonger = base.entryCount() > common;
+    const AnimTable& longer = baseLonger ? base : other;
+    for (int n = common; n < longer.entryCount(); ++n)
+        if (!allZero(longer.entry(n)))
+            differences.push_back({n, baseLonger ? EntrySides::BaseOnly : EntrySides::OtherOnly});
     return differences;
 }
 
@@ -145,7 +164,7 @@ AnimPatch differencePatch(const AnimTable& other, std::span<const EntryDifferenc
 {
     std::vector<int> otherSide;
     for (const auto& [entry, sides] : differences)
-        if (sides == EntrySides::Both || (sides == EntrySides::OtherOnly && !allZero(other.entry(entry))))
+        if (sides != EntrySides::BaseOnly)
             otherSide.push_back(entry);
     return patchOfEntries(other, otherSide);
 }

@@ -21,17 +21,28 @@ struct EntryDifference {
 };
 
 // Every entry whose 68 bytes differ between the two tables, in ascending
-// order, and every entry that only the longer table has. Both tables need
-// their entry storage.
+// order, and every entry that only the longer table has and that holds any
+// non-zero byte: a missing entry and an entry of zeros both mean "not
+// animated", so neither differs from the other. Both tables need their entry
+// storage.
 std::vector<EntryDifference> differingEntries(const AnimTable& base, const AnimTable& other);
 
 // Two animdata.mul files compared as differingEntries compares the tables
 // that reading them gives, and the patch that differencePatch makes of them,
-// without names. The files are read a piece at a time, side by side, so that
-// memory stays small whatever their size. Throws FileError as reading does.
+// without names; and what lies outside the entries, which no patch carries.
+// The files are read a piece at a time, side by side, so that memory stays
+// small whatever their size. Throws FileError as reading does.
 struct FileComparison {
     std::vector<EntryDifference> differences;
     AnimPatch patch;
+    // Blocks whose headers differ, ascending; a block that only one file has
+    // counts as one of zeros in the other, as its entries do.
+    std::vector<int> differingHeaders;
+    // Whether the bytes after the last whole block differ, in length or content.
+    bool tailsDiffer = false;
+    // What reading each file gives a table.
+    int baseEntryCount = 0;
+    int otherEntryCount = 0;
 };
 FileComparison compareAnimDataFiles(const std::filesystem::path& base, const std::filesystem::path& other);
 
@@ -40,8 +51,7 @@ FileComparison compareAnimDataFiles(const std::filesystem::path& base, const std
 AnimPatch patchOfEntries(const AnimTable& table, std::span<const int> entries);
 
 // What other holds for each of these differences that other has: applied to
-// base, it makes those entries of base equal to other's. Of the entries that
-// only other has, those that hold nothing but zero bytes are left out.
+// base, it makes those entries of base equal to other's.
 AnimPatch differencePatch(const AnimTable& other, std::span<const EntryDifference> differences);
 
 // Of ascending entry numbers, those that the table has and those that lie

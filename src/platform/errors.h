@@ -23,9 +23,20 @@ private:
     std::shared_ptr<const std::string> message_; // shared, so that copying cannot throw
 };
 
+// A file that cannot be opened, read or written. Where message() leaves out
+// the system's reason, reason() holds it: the window shows the message alone,
+// in the original's words, and cadrelle-cli adds the reason.
 class FileError : public UserFacingError {
 public:
-    using UserFacingError::UserFacingError;
+    explicit FileError(const std::string& message, const std::string& reason = {})
+        : UserFacingError(message), reason_(std::make_shared<const std::string>(reason))
+    {
+    }
+
+    const std::string& reason() const noexcept { return *reason_; }
+
+private:
+    std::shared_ptr<const std::string> reason_;
 };
 
 class ConversionError : public UserFacingError {

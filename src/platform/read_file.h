@@ -19,8 +19,9 @@ enum class ShareMode {
 // A file opened for reading, closed when the object goes.
 class ReadFile {
 public:
-    // Throws FileError "Cannot open file <path>" when the file cannot be opened
-    // or another program holds it against the share mode.
+    // Throws FileError "Cannot open file <path>" when the file cannot be opened,
+    // is no regular file or another program holds it against the share mode;
+    // its reason() says which.
     static ReadFile open(const std::filesystem::path& path, ShareMode share);
 
     std::uint64_t size() const;

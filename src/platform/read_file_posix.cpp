@@ -1,8 +1,8 @@
 #include "platform/read_file.h"
 
-#include "platform/advisory_lock_posix.h"
 #include "platform/errors.h"
 #include "platform/path_text.h"
+#include "platform/unusable_file_posix.h"
 
 #include <array>
 #include <cerrno>
@@ -25,12 +25,6 @@ int lockFor(ShareMode share)
     return share == ShareMode::DenyAll ? LOCK_EX : LOCK_SH;
 }
 
-bool isRegularFile(int fd)
-{
-    struct stat info {};
-    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-}
-
 // Fills iovecs for the pieces from the given one on, the first of them
 // starting skip bytes in; gives how many it filled.
 std::size_t fillVectors(std::span<const std::span<std::uint8_t>> pieces, std::size_t first, std::size_t skip,
@@ -50,8 +44,10 @@ ReadFile ReadFile::open(const std::filesystem::path& path, ShareMode share)
 {
     // O_NONBLOCK only keeps a FIFO from hanging the open; it is refused below.
     detail::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.valid() || !isRegularFile(fd.get()) || detail::heldByAnotherProgram(fd.get(), lockFor(share)))
-        throw FileError("Cannot open file " + utf8Text(path));
+    const std::string reason =
+        fd.valid() ? detail::unusableFileReason(fd.get(), lockFor(share)) : detail::systemReason(errno);
+    if (!reason.empty())
+        throw FileError("Cannot open file " + utf8Text(path), reason);
     return ReadFile(std::move(fd));
 }
 

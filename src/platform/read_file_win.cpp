@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/path_text.h"
+#include "platform/system_reason_win.h"
 
 #include <algorithm>
 
@@ -21,8 +22,10 @@ ReadFile ReadFile::open(const std::filesystem::path& path, ShareMode share)
     // Without FILE_FLAG_BACKUP_SEMANTICS a folder cannot be opened.
     detail::UniqueHandle file(::CreateFileW(path.c_str(), GENERIC_READ, shareFor(share), nullptr, OPEN_EXISTING,
                                             FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid())
-        throw FileError("Cannot open file " + utf8Text(path));
+    if (!file.valid()) {
+        const DWORD error = ::GetLastError();
+        throw FileError("Cannot open file " + utf8Text(path), detail::systemReason(error));
+    }
     return ReadFile(std::move(file));
 }
 

@@ -20,7 +20,8 @@ namespace cadrelle {
 // Throws FileError "Cannot write file <path>: <reason>" when writing failed
 // later (the old content is left as it was, or, should it end with "; its old
 // content is in <name>", beside the file under that name), and "Cannot create
-// file <path>" when the file cannot be written at all (nothing changed).
+// file <path>" when the file cannot be written at all (nothing changed), with
+// the system's reason in reason().
 void replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> content);
 
 } // namespace cadrelle

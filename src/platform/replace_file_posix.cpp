@@ -1,6 +1,5 @@
 #include "platform/replace_file.h"
 
-#include "platform/advisory_lock_posix.h"
 #include "platform/errors.h"
 #include "platform/file_identity_posix.h"
 #include "platform/file_ops_posix.h"
@@ -8,11 +7,11 @@
 #include "platform/path_text.h"
 #include "platform/temp_file_posix.h"
 #include "platform/unique_fd_posix.h"
+#include "platform/unusable_file_posix.h"
 #include "platform/write_in_place_posix.h"
 
 #include <cerrno>
 #include <filesystem>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -31,14 +30,14 @@ using detail::UniqueFd;
 
 constexpr int MaxLinkHops = 40;
 
-[[noreturn]] void throwCannotCreate(const std::string& shownPath)
+[[noreturn]] void throwCannotCreate(const std::string& shownPath, const std::string& reason)
 {
-    throw FileError("Cannot create file " + shownPath);
+    throw FileError("Cannot create file " + shownPath, reason);
 }
 
 [[noreturn]] void throwCannotWrite(const std::string& shownPath, int error)
 {
-    throw FileError("Cannot write file " + shownPath + ": " + std::system_category().message(error));
+    throw FileError("Cannot write file " + shownPath + ": " + detail::systemReason(error));
 }
 
 // Follows links at the last step of the path, so that the file a link points
@@ -97,12 +96,13 @@ Target checkTarget(const fs::path& path, const std::string& shownPath)
     if (!target.exists()) {
         std::error_code ignored;
         if (openError != ENOENT || !fs::is_directory(folderOf(target.path), ignored))
-            throwCannotCreate(shownPath);
+            throwCannotCreate(shownPath, detail::systemReason(openError));
         return target;
     }
-    if (::fstat(target.fd.get(), &target.info) != 0 || !S_ISREG(target.info.st_mode) ||
-        detail::heldByAnotherProgram(target.fd.get(), LOCK_EX))
-        throwCannotCreate(shownPath);
+    if (const std::string reason = detail::unusableFileReason(target.fd.get(), LOCK_EX); !reason.empty())
+        throwCannotCreate(shownPath, reason);
+    if (::fstat(target.fd.get(), &target.info) != 0)
+        throwCannotCreate(shownPath, detail::systemReason(errno));
     return target;
 }
 
@@ -136,7 +136,7 @@ void createFile(const fs::path& path, std::span<const std::uint8_t> content, con
 {
     TempFile temp(path);
     if (temp.refused())
-        throwCannotCreate(shownPath);
+        throwCannotCreate(shownPath, detail::systemReason(temp.creationError()));
     int error = temp.creationError();
     if (!error)
         error = detail::writeAllAt(temp.fd(), content, 0);

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/path_text.h"
 #include "platform/replace_ops_win.h"
+#include "platform/system_reason_win.h"
 #include "platform/unique_handle_win.h"
 
 #include <algorithm>
@@ -24,7 +25,9 @@ WinReplaceOps& winReplaceOps()
 
 namespace {
 
+using detail::systemReason;
 using detail::UniqueHandle;
+using detail::utf8Of;
 
 constexpr int TempNameAttempts = 100;
 constexpr std::size_t LongestName = 255; // in UTF-16 units, on NTFS as on Wine's filesystems
@@ -32,33 +35,9 @@ constexpr DWORD LargestTransfer = 1u << 30;
 constexpr DWORD KeptAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
-std::string utf8Of(std::wstring_view text)
+[[noreturn]] void throwCannotCreate(const std::string& shownPath, DWORD error)
 {
-    const int size = static_cast<int>(text.size());
-    const int length = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(std::max(length, 0)), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), size, utf8.data(), length, nullptr, nullptr);
-    return utf8;
-}
-
-// The system's text, in UTF-8 like every message.
-std::string systemReason(DWORD error)
-{
-    wchar_t* text = nullptr;
-    const DWORD length =
-        ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                         nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::string reason = length > 0 ? utf8Of(std::wstring_view(text, length)) : "system error " + std::to_string(error);
-    ::LocalFree(text);
-    // System texts end in a full stop and a line break.
-    while (!reason.empty() && std::string_view(" .\r\n").find(reason.back()) != std::string_view::npos)
-        reason.pop_back();
-    return reason;
-}
-
-[[noreturn]] void throwCannotCreate(const std::string& shownPath)
-{
-    throw FileError("Cannot create file " + shownPath);
+    throw FileError("Cannot create file " + shownPath, systemReason(error));
 }
 
 [[noreturn]] void throwCannotWrite(const std::string& shownPath, DWORD error)
@@ -116,7 +95,7 @@ Target checkTarget(const std::wstring& path, const std::string& shownPath)
     if (!lock.valid()) {
         const DWORD error = ::GetLastError();
         if (error != ERROR_FILE_NOT_FOUND || !isFolder(path.substr(0, nameStart(path))))
-            throwCannotCreate(shownPath);
+            throwCannotCreate(shownPath, error == ERROR_FILE_NOT_FOUND ? ERROR_PATH_NOT_FOUND : error);
         return Target{path, UniqueHandle(), FILE_ATTRIBUTE_NORMAL, 1};
     }
     BY_HANDLE_FILE_INFORMATION info{};
@@ -292,7 +271,7 @@ void replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t
         if (error != ERROR_ACCESS_DENIED)
             throwCannotWrite(shownPath, error);
         if (!target.lock.valid())
-            throwCannotCreate(shownPath);
+            throwCannotCreate(shownPath, error);
         writeInPlace(target.lock.get(), content, shownPath);
         return;
     }

@@ -133,8 +133,9 @@ TEST_F(CliCheck, Exits2ForTroubleNamingTheFile)
     const std::string missing = dir_.file("missing.mul");
     const std::string noArt = test::utf8Of(dir_.path());
     const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"check", missing}, "cadrelle-cli: Cannot open file " + missing + "\n"},
-        {{"check", checked, "--names", missing}, "cadrelle-cli: Cannot open file " + missing + "\n"},
+        {{"check", missing}, "cadrelle-cli: Cannot open file " + missing + ": No such file or directory\n"},
+        {{"check", checked, "--names", missing},
+         "cadrelle-cli: Cannot open file " + missing + ": No such file or directory\n"},
         {{"check", checked, "--art", noArt},
          "cadrelle-cli: no art in " + noArt + ": it holds neither artLegacyMUL.uop nor artidx.mul with art.mul\n"},
     };

@@ -1,5 +1,7 @@
 #include "cli/cli_fixture.h"
 
+#include <cstring>
+
 namespace cadrelle::test {
 
 namespace fs = std::filesystem;
@@ -17,7 +19,7 @@ fs::path pathOf(const std::string& utf8)
 
 void setByte(Bytes& file, int entry, std::size_t byte, int value)
 {
-    file[AnimLayout::entryOffset(static_cast<std::size_t>(entry)) + byte] = static_cast<std::uint8_t>(value);
+    file.at(AnimLayout::entryOffset(static_cast<std::size_t>(entry)) + byte) = static_cast<std::uint8_t>(value);
 }
 
 void setFrames(Bytes& file, int entry, int count, int interval, const std::vector<int>& frames)
@@ -26,6 +28,14 @@ void setFrames(Bytes& file, int entry, int count, int interval, const std::vecto
         setByte(file, entry, i, frames[i]);
     setByte(file, entry, AnimLayout::FrameCountAt, count);
     setByte(file, entry, AnimLayout::FrameIntervalAt, interval);
+}
+
+Bytes tileDataWithNames(const std::vector<std::pair<int, std::string>>& names)
+{
+    Bytes file(ClassicTiles.classicAreaSize(), 0);
+    for (const auto& [item, name] : names)
+        std::memcpy(&file[ClassicTiles.nameOffset(static_cast<std::size_t>(item))], name.data(), name.size());
+    return file;
 }
 
 Bytes shardFile(std::size_t blocks)
@@ -42,9 +52,9 @@ Bytes shardFile(std::size_t blocks)
     return file;
 }
 
-ProgramRun Cli::run(const std::vector<std::string>& arguments)
+ProgramRun Cli::run(const std::vector<std::string>& arguments, const fs::path& input)
 {
-    return runProgram(cliProgram(), arguments, dir_.path());
+    return runProgram(cliProgram(), arguments, dir_.path(), {}, input);
 }
 
 std::string Cli::file(const std::string& name, const Bytes& bytes)

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,9 @@ std::filesystem::path pathOf(const std::string& utf8);
 void setByte(Bytes& file, int entry, std::size_t byte, int value);
 void setFrames(Bytes& file, int entry, int count, int interval, const std::vector<int>& frames);
 
+// A classic tiledata.mul whose item records hold these names and no flags.
+Bytes tileDataWithNames(const std::vector<std::pair<int, std::string>>& names);
+
 // A shard's file: a few entries, one of them with values in frame slots past
 // its count and in both unnamed bytes, and headers that are not zero.
 Bytes shardFile(std::size_t blocks = AnimLayout::ClassicBlocks);
@@ -27,7 +31,8 @@ Bytes shardFile(std::size_t blocks = AnimLayout::ClassicBlocks);
 // cadrelle-cli run in a folder of its own, on files made there.
 class Cli : public ::testing::Test {
 protected:
-    ProgramRun run(const std::vector<std::string>& arguments);
+    // With input, the file that standard input reads.
+    ProgramRun run(const std::vector<std::string>& arguments, const std::filesystem::path& input = {});
     std::string file(const std::string& name, const Bytes& bytes);
     std::string textFile(const std::string& name, const std::string& text);
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_fixture.h"
 #include "cli/run_program.h"
 #include "support/game_file_layouts.h"
 #include "support/temp_dir.h"
@@ -18,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::AnimLayout;
+namespace fs = std::filesystem;
 using test::Bytes;
 using test::ProgramRun;
 using test::TempDir;
@@ -86,11 +88,14 @@ std::vector<std::string> changedLines(const std::string& diff)
     return lines;
 }
 
-TEST_F(GitTextconv, GitDiffShowsEachChangedEntryAsOneChangedLine)
+// The names come from the repository's tiledata.mul, wherever in it git is run.
+TEST_F(GitTextconv, GitDiffShowsEachChangedEntryAndHeaderAsOneChangedLine)
 {
     const std::string attributes = "animdata.mul diff=animdata\n";
     test::writeBytes(repo_ / ".gitattributes", Bytes(attributes.begin(), attributes.end()));
-    git({"config", "diff.animdata.textconv", "cadrelle-cli dump"});
+    git({"config", "diff.animdata.textconv", "cadrelle-cli dump --names tiledata.mul"});
+    test::writeBytes(repo_ / "tiledata.mul", test::tileDataWithNames({{0x0E31, "brazier"}}));
+    fs::create_directory(repo_ / "notes");
     Bytes file(AnimLayout::ClassicSize, 0);
     setEntry(file, 0x0E31, 3, 4);
     setEntry(file, 0x1A8C, 4, 3);
@@ -100,12 +105,19 @@ TEST_F(GitTextconv, GitDiffShowsEachChangedEntryAsOneChangedLine)
 
     setEntry(file, 0x0E31, 5, 4);
     setEntry(file, 0x2000, 2, 1);
+    file[548] = 1; // byte 549: the header of block 1
     test::writeBytes(repo_ / "animdata.mul", file);
-    const ProgramRun diff = git({"diff"});
-    EXPECT_EQ(changedLines(diff.out), (std::vector<std::string>{"-0E31 count 3 interval 4 frames 0 1 2",
-                                                                "+0E31 count 5 interval 4 frames 0 1 2 3 4",
-                                                                "+2000 count 2 interval 1 frames 0 1"}))
-        << diff.out;
+    for (const std::vector<std::string>& where : {std::vector<std::string>{}, {"-C", "notes"}}) {
+        std::vector<std::string> arguments = where;
+        arguments.push_back("diff");
+        const ProgramRun diff = git(arguments);
+        EXPECT_EQ(
+            changedLines(diff.out),
+            (std::vector<std::string>{"-0E31 \"brazier\" count 3 interval 4 frames 0 1 2", "+block 0001 header 1 0 0 0",
+                                      "+0E31 \"brazier\" count 5 interval 4 frames 0 1 2 3 4",
+                                      "+2000 \"\" count 2 interval 1 frames 0 1"}))
+            << diff.out << diff.err;
+    }
 }
 
 } // namespace

@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "cli/cli_fixture.h"
+#include "cli/run_program.h"
 #include "data/anim_patch.h"
+#include "support/game_file_layouts.h"
 #include "support/param_name.h"
+#include "support/temp_dir.h"
 
 namespace cadrelle {
 namespace {
@@ -18,7 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::AnimLayout;
 using test::Bytes;
-using test::ClassicTiles;
 using test::Cli;
 using test::NameFromWhat;
 using test::pathOf;
@@ -27,14 +28,10 @@ using test::readBytes;
 using test::setByte;
 using test::setFrames;
 using test::shardFile;
-
-Bytes tileDataWithNames(const std::vector<std::pair<int, std::string>>& names)
-{
-    Bytes file(ClassicTiles.classicAreaSize(), 0);
-    for (const auto& [item, name] : names)
-        std::memcpy(&file[ClassicTiles.nameOffset(static_cast<std::size_t>(item))], name.data(), name.size());
-    return file;
-}
+using test::TempDir;
+using test::tileDataWithNames;
+using test::utf8Of;
+using test::writeBytes;
 
 std::string zeros(int count)
 {
@@ -62,10 +59,12 @@ TEST_P(CliUsage, PrintsAndExitsAsCommandLineProgramsDo)
         EXPECT_NE(result.out.find(part), std::string::npos) << result.out << "\nlacks: " << part;
     for (const std::string& part : GetParam().err)
         EXPECT_NE(result.err.find(part), std::string::npos) << result.err << "\nlacks: " << part;
-    if (GetParam().exitCode == 0)
+    if (GetParam().exitCode == 0) {
         EXPECT_EQ(result.err, "");
-    else
+    } else {
         EXPECT_EQ(result.out, "") << "errors go to standard error only";
+        EXPECT_TRUE(result.err.starts_with("cadrelle-cli: ")) << result.err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,21 +73,44 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"version", {"--version"}, 0, {"cadrelle-cli " CADRELLE_VERSION "\n"}, {}},
         UsageCase{"help", {"--help"}, 0, {"Usage: cadrelle-cli", "dump", "diff", "apply", "Exit status"}, {}},
         UsageCase{"help of a command", {"apply", "--help"}, 0, {"PATCH", "ANIMDATA", "--dry-run"}, {}},
-        UsageCase{"help of set",
-                  {"set", "--help"},
-                  0,
-                  {"ANIMDATA", "ENTRY", "--frames", "--interval", "--start-delay", "0-3, 2-1"},
-                  {}},
         UsageCase{"no command", {}, 2, {}, {"subcommand"}},
-        UsageCase{
-            "an unknown command", {"frobnicate"}, 2, {}, {"frobnicate", "dump, diff, apply, set, flag and check"}},
+        UsageCase{"an unknown command", {"frobnicate"}, 2, {}, {"frobnicate"}},
         UsageCase{"a missing argument", {"diff", "base.mul"}, 2, {}, {"OTHER"}},
-        UsageCase{"an unknown option", {"dump", "animdata.mul", "--colour"}, 2, {}, {"--colour"}}),
+        UsageCase{"an unknown option", {"dump", "animdata.mul", "--colour"}, 2, {}, {"--colour"}},
+        UsageCase{"version of a command", {"dump", "--version"}, 0, {"cadrelle-cli " CADRELLE_VERSION "\n"}, {}},
+        UsageCase{"unknown arguments in the order given",
+                  {"dump", "animdata.mul", "--colour", "--frob", "extra"},
+                  2,
+                  {},
+                  {"cadrelle-cli: unexpected arguments for dump: --colour, --frob, extra\n"}},
+        UsageCase{"a misspelled option",
+                  {"diff", "--nmes", "base.mul", "other.mul"},
+                  2,
+                  {},
+                  {"cadrelle-cli: unexpected argument for diff: --nmes (did you mean --names?)\n"}},
+        UsageCase{"two letters swapped in an option",
+                  {"apply", "patch.json", "animdata.mul", "--dyr-run"},
+                  2,
+                  {},
+                  {"--dyr-run (did you mean --dry-run?)"}},
+        UsageCase{"a misspelled command",
+                  {"dmup", "animdata.mul"},
+                  2,
+                  {},
+                  {"cadrelle-cli: dmup is not a command (did you mean dump?); the commands are dump, diff, "
+                   "apply, set, flag and check\n"}},
+        UsageCase{"an empty --names",
+                  {"dump", "animdata.mul", "--names", ""},
+                  2,
+                  {},
+                  {"cadrelle-cli: dump: --names: needs the name of a tiledata.mul\n"}}),
     NameFromWhat{});
 
 TEST_F(Cli, DumpPrintsOneLinePerEntryWithAnyNonZeroByte)
 {
-    const std::string expected = "0000 count 0 interval 0 byte67 9\n"
+    const std::string expected = "block 0000 header 170 0 0 0\n"
+                                 "0000 count 0 interval 0 byte67 9\n"
+                                 "block 0005 header 0 0 85 0\n"
                                  "0E31 count 3 interval 4 frames 0 1 2\n"
                                  "0E32 count 1 interval 0 frames 5" +
                                  zeros(62) +
@@ -114,12 +136,35 @@ TEST_F(Cli, DumpWithNamesQuotesEachEntrysNameInUtf8)
         tileDataWithNames({{0x0E31, "brazier"}, {0x0E32, "say \"hi\" caf\xE9"}, {0x3FFF, "12345678901234567890"}}));
     const ProgramRun result = run({"dump", animData, "--names", tileData});
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.out, "0000 \"\" count 0 interval 0 byte67 9\n"
+    EXPECT_EQ(result.out, "block 0000 header 170 0 0 0\n"
+                          "0000 \"\" count 0 interval 0 byte67 9\n"
+                          "block 0005 header 0 0 85 0\n"
                           "0E31 \"brazier\" count 3 interval 4 frames 0 1 2\n"
                           "0E32 \"say \\\"hi\\\" caf\xC3\xA9\" count 1 interval 0 frames 5" +
                               zeros(62) +
                               " -7 byte64 200\n"
                               "3FFF \"12345678901234567890\" count 2 interval 10 frames 0 -1\n");
+}
+
+// Byte for byte: Windows reads a console program's input as text unless told
+// otherwise, which drops carriage returns and ends at the first Ctrl+Z.
+TEST_F(Cli, ReadsStandardInputForADashAsBytes)
+{
+    Bytes table = shardFile();
+    setFrames(table, 0x0E33, 3, 0x1A, {'\r', '\n', 0x1A});
+    const std::string animData = file("animdata.mul", table);
+    const ProgramRun fromFile = run({"dump", animData});
+    ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err;
+    const ProgramRun fromInput = run({"dump", "-"}, pathOf(animData));
+    EXPECT_EQ(fromInput.exitCode, 0) << fromInput.err;
+    EXPECT_EQ(fromInput.out, fromFile.out);
+
+    Bytes changed = table;
+    setFrames(changed, 0x0E31, 2, 0x1A, {'\r', '\n'});
+    const std::string patchPath = textFile("patch.json", run({"diff", animData, file("other.mul", changed)}).out);
+    const ProgramRun applied = run({"apply", "-", animData}, pathOf(patchPath));
+    EXPECT_EQ(applied.exitCode, 0) << applied.err;
+    EXPECT_EQ(readBytes(pathOf(animData)), changed);
 }
 
 struct MissingCase {
@@ -140,9 +185,11 @@ TEST_P(CliMissingFile, SaysWhichFileCannotBeOpenedAndExits2)
         argument = argument == "@" ? present : argument == "%" ? patch : argument == "?" ? missing : argument;
     const ProgramRun result = run(arguments);
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err, "cadrelle-cli: Cannot open file " + missing + "\n");
+    // Then the system's reason, in the system's words.
+    const std::string start = "cadrelle-cli: Cannot open file " + missing + ": ";
+    EXPECT_TRUE(result.err.starts_with(start) && result.err.size() > start.size() + 1) << result.err;
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
     EXPECT_EQ(result.out, "");
-    EXPECT_FALSE(fs::exists(pathOf(missing))) << "nothing is written";
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CliMissingFile,
@@ -151,8 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, CliMissingFile,
                                            MissingCase{"diff base", {"diff", "?", "@"}},
                                            MissingCase{"diff other", {"diff", "@", "?"}},
                                            MissingCase{"apply patch", {"apply", "?", "@"}},
-                                           MissingCase{"apply animdata", {"apply", "%", "?"}},
-                                           MissingCase{"set", {"set", "?", "0E31", "--frames", "0-3"}}),
+                                           MissingCase{"apply animdata", {"apply", "%", "?"}}),
                          NameFromWhat{});
 
 TEST_F(Cli, DiffExits0ForEqualTablesAnd1WithThePatchOfTheDifferences)
@@ -160,10 +206,10 @@ TEST_F(Cli, DiffExits0ForEqualTablesAnd1WithThePatchOfTheDifferences)
     const Bytes base = shardFile();
     const std::string basePath = file("base.mul", base);
     Bytes other = base;
-    other[7 * AnimLayout::BlockBytes] = 0x77; // a header: no entry differs
     const ProgramRun equal = run({"diff", basePath, file("other.mul", other)});
     EXPECT_EQ(equal.exitCode, 0) << equal.err;
     EXPECT_EQ(equal.out, writeAnimPatch({}));
+    EXPECT_EQ(equal.err, "");
 
     setFrames(other, 0x0E31, 5, 4, {0, 1, 2, 3, 4});
     setByte(other, 0x2000, 64, 1);

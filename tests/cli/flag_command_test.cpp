@@ -126,7 +126,9 @@ TEST_P(CliFlagRefused, Exits2AndLeavesTheFileUntouched)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliFlagRefused,
-    ::testing::Values(RefusedCase{"no such file", {"flag", "?", "0E31", "on"}, "cadrelle-cli: Cannot open file ?\n"},
+    ::testing::Values(RefusedCase{"no such file",
+                                  {"flag", "?", "0E31", "on"},
+                                  "cadrelle-cli: Cannot open file ?: No such file or directory\n"},
                       RefusedCase{"an item past the file's records",
                                   {"flag", "@", "400", "on"},
                                   "cadrelle-cli: @ has no record for item 0400; its last item is 03FF\n"},

@@ -50,13 +50,14 @@ std::filesystem::path cliProgram()
 }
 
 ProgramRun runProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                      const std::filesystem::path& scratch, const std::vector<std::string>& environment)
+                      const std::filesystem::path& scratch, const std::vector<std::string>& environment,
+                      const std::filesystem::path& input)
 {
     const std::filesystem::path out = scratch / "program.out";
     const std::filesystem::path err = scratch / "program.err";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, input.empty() ? "/dev/null" : input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 

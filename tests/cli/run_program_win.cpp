@@ -79,13 +79,14 @@ std::filesystem::path cliProgram()
 }
 
 ProgramRun runProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                      const std::filesystem::path& scratch, const std::vector<std::string>& environment)
+                      const std::filesystem::path& scratch, const std::vector<std::string>& environment,
+                      const std::filesystem::path& input)
 {
     const std::filesystem::path outPath = scratch / "program.out";
     const std::filesystem::path errPath = scratch / "program.err";
     ProgramRun run{-1, {}, {}};
     {
-        const UniqueHandle in = inheritable(L"NUL", GENERIC_READ, OPEN_EXISTING);
+        const UniqueHandle in = inheritable(input.empty() ? L"NUL" : input, GENERIC_READ, OPEN_EXISTING);
         const UniqueHandle out = inheritable(outPath, GENERIC_WRITE, CREATE_ALWAYS);
         const UniqueHandle err = inheritable(errPath, GENERIC_WRITE, CREATE_ALWAYS);
         const EnvironmentForChild childEnvironment(environment);

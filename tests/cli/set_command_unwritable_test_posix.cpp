@@ -22,7 +22,7 @@ TEST_F(Cli, SetOfAFileThatCannotBeWrittenExits2AndLeavesItAsItWas)
     const test::ProgramRun result = run({"set", animData, "0E31", "--frames", "0-14"});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "cadrelle-cli: Cannot create file " + animData + "\n");
+    EXPECT_EQ(result.err, "cadrelle-cli: Cannot create file " + animData + ": Read-only file system\n");
     EXPECT_EQ(test::readBytes(test::pathOf(animData)), original);
 }
 

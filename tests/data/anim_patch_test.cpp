@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "data/anim_patch.h"
 #include "support/anim_entry_matcher.h"
 #include "support/param_name.h"
+#include "support/temp_dir.h"
 
 namespace cadrelle {
 namespace {
@@ -115,7 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {{0x10, {1, 2}, 6, 7, 8, 9}}},
         ValidCase{"descending entries come out ascending",
                   document(entryWith(R"("0100")", "entry") + ", " + entryWith(R"("0001")", "entry")),
-                  {{0x0001, {0, 1, 2}, 3, 4}, {0x0100, {0, 1, 2}, 3, 4}}}),
+                  {{0x0001, {0, 1, 2}, 3, 4}, {0x0100, {0, 1, 2}, 3, 4}}},
+        ValidCase{"white space after the document", document(entryWith("")) + " \r\n\t\n", {{0x0E31, {0, 1, 2}, 3, 4}}},
+        ValidCase{"a UTF-8 byte order mark, as PowerShell's Out-File -Encoding utf8 writes",
+                  "\xEF\xBB\xBF" + document(entryWith("")),
+                  {{0x0E31, {0, 1, 2}, 3, 4}}}),
     NameFromWhat{});
 
 struct RefusedCase {
@@ -134,6 +140,9 @@ TEST_P(RefusedPatch, ThrowsAMessageNamingWhatIsWrong)
     } catch (const PatchError& error) {
         for (const std::string& part : GetParam().named)
             EXPECT_NE(error.message().find(part), std::string::npos) << error.message() << "\nlacks: " << part;
+        // A message goes to a terminal or a box: no byte of the text reaches it unescaped.
+        EXPECT_TRUE(std::ranges::all_of(error.message(), [](char c) { return c >= ' ' && c <= '~'; }))
+            << error.message();
     }
 }
 
@@ -154,7 +163,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedCase{"empty text", "", {"not JSON"}},
         RefusedCase{"cut short", document(entryWith("")).substr(0, 60), {"not JSON"}},
-        RefusedCase{"text after the document", document("") + " {}", {"not JSON"}},
+        RefusedCase{"text after the document", document("") + " {}", {"not JSON (line 1, column 68)"}},
+        RefusedCase{"a NUL and bytes that are no UTF-8 after the document",
+                    document("") + std::string("\0\xFF\xFE\x80 junk", 9),
+                    {"line 1, column 67", "byte 67 is a NUL byte"}},
+        RefusedCase{"a NUL inside a name",
+                    withField("name", std::string("\"bra\0zier\"", 10)),
+                    {"line 1, column 95", "byte 95 is a NUL byte"}},
+        RefusedCase{"UTF-16 as Windows PowerShell 5.1 writes it",
+                    std::string("\xFF\xFE{\0\"\0", 6),
+                    {"UTF-16", "Out-File -Encoding utf8"}},
+        RefusedCase{"big-endian UTF-16", std::string("\xFE\xFF\0{", 4), {"UTF-16"}},
+        RefusedCase{"control characters and other letters in a key",
+                    document(R"({"entry": "0E31", "\u001b[31mcaf\u00e9\u202e": 1})"),
+                    {R"("\u001b[31mcaf\u00e9\u202e")"}},
         RefusedCase{"a comment", "// patch\n" + document(""), {"not JSON"}},
         RefusedCase{"a name that is no UTF-8", withField("name", "\"caf\xE9\""), {"not JSON"}},
         RefusedCase{"a list, not an object", "[]", {"JSON object"}},
@@ -222,6 +244,34 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"deep frames", withField("frames", nested(100000, "[", "]")), {"entry 0E31", "\"frames\""}}),
     NameFromWhat{});
 
+// What a reader sees of text that is no JSON at all, word for word: the
+// window puts "The clipboard holds no animation patch: " before it.
+TEST(PatchNotJson, SaysSoInWordsAndWhere)
+{
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"brazier", "it is not JSON (line 1, column 1)"},
+        {"", "it is empty, not JSON"},
+        {" \n\t", "it is empty, not JSON"},
+        {R"({"format": "cadrelle animdata patch", "ver)", "it is not JSON (line 1, column 43): it is cut short"},
+        {R"({"format": "cadrelle animdata patch", "version": 1, "entries": [)"
+         "\n  {\"entry\": \"0E31\", \"name\": \"caf\xC3\xA9\" \"x\"}]}",
+         "it is not JSON (line 2, column 38)"},
+        {std::string("\n\n\0", 3), "it is not JSON (line 3, column 1): byte 3 is a NUL byte, which no text holds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            readAnimPatch(c.text);
+            ADD_FAILURE() << "read without an error";
+        } catch (const PatchError& error) {
+            EXPECT_EQ(error.message(), c.message);
+        }
+    }
+}
+
 TEST(PatchSize, ATextLongerThanTheBoundIsRefusedBeforeItIsParsed)
 {
     std::string text = document("");
@@ -235,6 +285,21 @@ TEST(PatchSize, ATextLongerThanTheBoundIsRefusedBeforeItIsParsed)
     }
     text.resize(MaxPatchBytes); // spaces after the document are allowed up to the bound
     EXPECT_TRUE(readAnimPatch(text).entries.empty());
+}
+
+// Sparse: the file's size costs no disk, and reading it would cost its size in memory.
+TEST(PatchFile, AFileLargerThanTheBoundIsRefusedWithItsSize)
+{
+    const test::TempDir dir;
+    const std::filesystem::path path = dir.path() / "huge.json";
+    test::writeBytes(path, {});
+    std::filesystem::resize_file(path, MaxPatchBytes + 1);
+    try {
+        readPatchText(path);
+        FAIL() << "read without an error";
+    } catch (const PatchError& error) {
+        EXPECT_EQ(error.message(), "it holds 67108865 bytes, more than the 67108864 that a patch may hold");
+    }
 }
 
 TEST(PatchText, IsTheDocumentedLayoutOneEntryALine)

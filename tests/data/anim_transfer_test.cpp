@@ -152,14 +152,21 @@ TEST(DifferentLengths, ThePatchOfAShorterOtherHoldsOnlyItsOwnEntries)
     EXPECT_EQ(numbersOf(differingEntries(*longer, *classic)).front(), ClassicEntryCount);
 }
 
-TEST(DifferentLengths, ThePatchOfALongerOtherLeavesOutItsZeroEntriesPastTheBase)
+// A missing entry and an entry of zeros both mean "not animated".
+TEST(DifferentLengths, ZeroEntriesThatOnlyOneTableHasAreNoDifference)
 {
     const auto classic = tableOf(ClassicEntryCount, 1);
     const auto longer = copyOf(*classic);
     longer->setEntryCount(ClassicEntryCount + 16); // entries 4000 to 400F, all zero
+    EXPECT_TRUE(differingEntries(*classic, *longer).empty());
+    EXPECT_TRUE(differingEntries(*longer, *classic).empty());
+
     longer->entry(0x4003).Byte64 = 1;
     longer->entry(0x400F).FrameOffsets[63] = 1;
-
+    EXPECT_EQ(differingEntries(*classic, *longer),
+              (std::vector<EntryDifference>{{0x4003, EntrySides::OtherOnly}, {0x400F, EntrySides::OtherOnly}}));
+    EXPECT_EQ(differingEntries(*longer, *classic),
+              (std::vector<EntryDifference>{{0x4003, EntrySides::BaseOnly}, {0x400F, EntrySides::BaseOnly}}));
     const AnimPatch patch = differencePatch(*longer, differingEntries(*classic, *longer));
     ASSERT_EQ(patch.entries.size(), 2u);
     EXPECT_EQ(patch.entries[0].entry, 0x4003);
@@ -245,6 +252,19 @@ TEST(PatchOfEntries, NamesEachEntryFromTheTablesNamesInUtf8)
     EXPECT_THAT(patch.entries[1].values, SameBytesAs(table->entry(0x0E31)));
 }
 
+// The blocks whose headers differ, a block that one table lacks counting as zeros.
+std::vector<int> differingHeaders(const AnimTable& a, const AnimTable& b)
+{
+    std::vector<int> blocks;
+    for (int block = 0; block < std::max(a.blockCount(), b.blockCount()); ++block) {
+        const BlockHeader inA = block < a.blockCount() ? a.header(block) : BlockHeader{};
+        const BlockHeader inB = block < b.blockCount() ? b.header(block) : BlockHeader{};
+        if (inA != inB)
+            blocks.push_back(block);
+    }
+    return blocks;
+}
+
 // Files of every kind of length, each pair compared piece by piece, must give
 // what comparing the tables that reading them gives does.
 struct FileShape {
@@ -288,12 +308,59 @@ TEST(FileComparison, GivesWhatComparingTheReadTablesGives)
 
             const FileComparison comparison = compareAnimDataFiles(base, other);
             EXPECT_EQ(comparison.differences, expected) << base << " against " << other;
+            EXPECT_EQ(comparison.differingHeaders, differingHeaders(*baseTable, *otherTable))
+                << base << " against " << other;
+            EXPECT_EQ(comparison.tailsDiffer, baseTable->tail() != otherTable->tail()) << base << " against " << other;
             ASSERT_EQ(comparison.patch.entries.size(), expectedPatch.entries.size()) << base << " against " << other;
             for (std::size_t i = 0; i < expectedPatch.entries.size(); ++i) {
                 EXPECT_EQ(comparison.patch.entries[i].entry, expectedPatch.entries[i].entry);
                 EXPECT_THAT(comparison.patch.entries[i].values, SameBytesAs(expectedPatch.entries[i].values));
             }
         }
+}
+
+// What no patch carries is found all the same; what both mean the same is not.
+TEST(FileComparison, FindsDifferencesOutsideTheEntries)
+{
+    using test::AnimLayout;
+    const test::Bytes classic(AnimLayout::ClassicSize, 0);
+    const auto changed = [](test::Bytes bytes, std::size_t at) {
+        bytes.at(at) ^= 1;
+        return bytes;
+    };
+    const auto longer = [&](std::size_t extra) {
+        test::Bytes bytes = classic;
+        bytes.resize(bytes.size() + extra, 0);
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        test::Bytes other;
+        std::vector<int> headers;
+        bool tailsDiffer;
+    } cases[] = {
+        {"byte 549, the header of block 1", changed(classic, 548), {1}, false},
+        {"a block more, of zeros", longer(AnimLayout::BlockBytes), {}, false},
+        {"a block more, whose header is not zero",
+         changed(longer(AnimLayout::BlockBytes), AnimLayout::ClassicSize + 3),
+         {2048},
+         false},
+        {"a tail of zeros", longer(5), {}, true},
+    };
+    const test::TempDir dir;
+    const std::string basePath = dir.file("base.mul"), otherPath = dir.file("other.mul");
+    test::writeBytes(basePath, classic);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::writeBytes(otherPath, c.other);
+        const FileComparison comparison = compareAnimDataFiles(basePath, otherPath);
+        EXPECT_TRUE(comparison.differences.empty());
+        EXPECT_EQ(comparison.differingHeaders, c.headers);
+        EXPECT_EQ(comparison.tailsDiffer, c.tailsDiffer);
+    }
+    test::writeBytes(basePath, longer(100));
+    test::writeBytes(otherPath, changed(longer(100), AnimLayout::ClassicSize + 99));
+    EXPECT_TRUE(compareAnimDataFiles(basePath, otherPath).tailsDiffer) << "the last byte of a tail";
 }
 
 TEST(FileComparison, AFileTooLongOrMissingIsRefusedByName)

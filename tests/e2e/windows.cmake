@@ -8,3 +8,8 @@ add_test(NAME EndToEnd.InstallEditAndSaveUnderWine
     ${CMAKE_CURRENT_BINARY_DIR}/screenshot.png)
 set_tests_properties(EndToEnd.InstallEditAndSaveUnderWine PROPERTIES
   FIXTURES_REQUIRED windows_packages TIMEOUT 300)
+
+add_test(NAME EndToEnd.InstallerPathUnderWine
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb ${CMAKE_CURRENT_SOURCE_DIR}/installer_path_wine.sh
+    ${CADRELLE_PACKAGE_DIR}/Cadrelle-${PROJECT_VERSION}-win64.exe)
+set_tests_properties(EndToEnd.InstallerPathUnderWine PROPERTIES FIXTURES_REQUIRED windows_packages TIMEOUT 300)

@@ -1,4 +1,5 @@
-// Reads any bytes as an animation patch. A text is refused with a PatchError
+// Reads any bytes as an animation patch. A text is refused with a
+// PatchError whose message is printable ASCII, always when it holds a NUL,
 // or read into entries in ascending order, each number once, none past FFFF;
 // what was read, written again, reads back the same and writes the same text;
 // applied to a table, the patch is refused whole when an entry lies past the
@@ -71,13 +72,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace cadrelle;
     using namespace cadrelle::fuzz;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
     AnimPatch patch;
     try {
-        patch = readAnimPatch(std::string_view(reinterpret_cast<const char*>(data), size));
+        patch = readAnimPatch(text);
     } catch (const PatchError& error) {
         check(!error.message().empty(), "a refusal says why");
+        check(std::ranges::all_of(error.message(), [](char c) { return c >= ' ' && c <= '~'; }),
+              "a refusal shows no byte of the text unescaped");
         return 0;
     }
+    check(text.find('\0') == std::string_view::npos, "no text with a NUL in it is read");
     check(wellFormed(patch), "entries come in ascending order, each once, within FFFF");
     const std::string written = writeAnimPatch(patch);
     const AnimPatch reread = readAnimPatch(written);

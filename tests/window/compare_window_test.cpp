@@ -43,12 +43,6 @@ std::vector<int> range(int first, int last)
     return entries;
 }
 
-std::vector<int> joined(std::vector<int> a, const std::vector<int>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 class CompareTest : public WindowTest {
 protected:
     void loadTable(std::size_t blocks = AnimLayout::ClassicBlocks)
@@ -150,12 +144,11 @@ TEST_F(CompareTest, TheOtherFileIsPickedLikeAnimdataMulAndTheWindowIsNamedAfterI
 TEST_F(CompareTest, EachChoiceShowsItsRows)
 {
     compare();
-    const std::vector<int> fileOnly = range(0x4000, 0x400F);
     const struct {
         const char* choice;
         std::vector<int> entries;
     } cases[] = {
-        {"Only differing", joined({Changed, GoneInOther, UnnamedByte}, fileOnly)},
+        {"Only differing", {Changed, GoneInOther, UnnamedByte, NewAnimated}},
         {"Only animated in the other file", {Same, Changed, NewAnimated}},
         {"All entries", range(0, 0x400F)},
     };
@@ -192,6 +185,7 @@ TEST_F(CompareTest, EntriesOnlyTheTableHasAreListedAndHaveNothingToCopy)
     writeOther(AnimLayout::ClassicBlocks);
     openCompare();
     ASSERT_NE(compareWindow(), nullptr);
+    show("All entries");
     EXPECT_EQ(rowOf(0x4003).mid(2, 2), (QStringList{"table only", "0"}));
     const Bytes before = tableImage(table);
     selectRows({0x4003});
@@ -213,7 +207,7 @@ TEST_F(CompareTest, CopyToTableCopiesTheSelectedRowsAndTheWindowsFollow)
     EXPECT_THAT(table.entry(Changed), SameBytesAs(ChangedAfter));
     EXPECT_THAT(table.entry(UnnamedByte), SameBytesAs(UnnamedAfter));
     EXPECT_THAT(table.entry(GoneInOther), SameBytesAs(GoneBefore));
-    EXPECT_EQ(shownEntries(), joined({GoneInOther}, range(0x4000, 0x400F)));
+    EXPECT_EQ(shownEntries(), (std::vector<int>{GoneInOther, NewAnimated}));
     EXPECT_EQ(field("FrameCount")->text(), "3");
     EXPECT_EQ(frameLines(), (QStringList{"1", "2", "-3"}));
     EXPECT_EQ(preview->entry().frames.size(), 3u);
@@ -229,6 +223,7 @@ TEST_F(CompareTest, CopyToTableCopiesTheSelectedRowsAndTheWindowsFollow)
 TEST_F(CompareTest, CopyingPastTheEndOfTheTableIsRefusedAndNamed)
 {
     compare();
+    show("All entries");
     const struct {
         const char* why;
         std::vector<int> selected;
@@ -276,7 +271,7 @@ TEST_F(CompareTest, CopyAllDifferingCopiesEveryDifferingEntryTheTableHas)
     // Of the entries past the end, only the one that holds anything is named.
     EXPECT_EQ(dialogs.notices, std::vector<QString>{"Entry 4001 lies past the end of the table, whose last "
                                                     "entry is 3FFF: it was not copied."});
-    EXPECT_EQ(shownEntries(), range(0x4000, 0x400F));
+    EXPECT_EQ(shownEntries(), std::vector<int>{NewAnimated});
 }
 
 TEST_F(CompareTest, SaveDifferencesWritesTheOtherFilesDifferingEntriesWithTheTablesNames)
@@ -307,7 +302,7 @@ TEST_F(CompareTest, RowsFollowAChangeInTheMainWindowAtOnce)
     selectEntry(Same);
     type(field("FrameCount"), QStringLiteral("9"));
     click(button("Button1"));
-    EXPECT_EQ(shownEntries(), joined({Same, Changed, GoneInOther, UnnamedByte}, range(0x4000, 0x400F)));
+    EXPECT_EQ(shownEntries(), (std::vector<int>{Same, Changed, GoneInOther, UnnamedByte, NewAnimated}));
 }
 
 TEST_F(CompareTest, AFileThatCannotBeReadOpensNoWindow)

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/bytes_read_posix.h"
 #include "table_image.h"
 #include "window_fixture.h"
 
@@ -43,20 +43,6 @@ struct NotAGameFile {
 void PrintTo(const NotAGameFile& file, std::ostream* out)
 {
     *out << file.what;
-}
-
-// The bytes that this thread has read so far, Load's thread: other threads
-// of the process (Qt's among them) read what they will meanwhile. Linux
-// only, from /proc/thread-self/io.
-std::uint64_t bytesReadSoFar()
-{
-    std::ifstream io("/proc/thread-self/io");
-    std::string key;
-    std::uint64_t value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:")
-            return value;
-    throw std::runtime_error("no rchar in /proc/thread-self/io");
 }
 
 // What reading the count once adds to it: the only slack allowed. Measured
