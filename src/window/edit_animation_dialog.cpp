@@ -33,6 +33,13 @@ QLineEdit* fieldShowing(const std::string& text, const char* name)
     return named(new QLineEdit(QString::fromStdString(text)), name);
 }
 
+QLabel* labelOf(QLineEdit* field, const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setBuddy(field);
+    return label;
+}
+
 // A field with the unit of its value beside it.
 QHBoxLayout* withUnit(QLineEdit* field, const QString& unit)
 {
@@ -86,9 +93,10 @@ EditAnimationDialog::EditAnimationDialog(QWidget* mainWindow, AnimDocument& docu
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("&Frames:"), frames_);
-    fields->addRow(QStringLiteral("&Interval:"), withUnit(interval_, QStringLiteral("\u00d7 50 ms a frame")));
-    fields->addRow(QStringLiteral("&Start delay:"),
+    fields->addRow(labelOf(frames_, QStringLiteral("&Frames:")), frames_);
+    fields->addRow(labelOf(interval_, QStringLiteral("&Interval:")),
+                   withUnit(interval_, QStringLiteral("\u00d7 50 ms a frame")));
+    fields->addRow(labelOf(startDelay_, QStringLiteral("&Start delay:")),
                    withUnit(startDelay_, QStringLiteral("\u00d7 50 ms before the animation starts")));
     frames_->setMinimumWidth(frames_->fontMetrics().averageCharWidth() * 40);
     for (QLabel* line : {meaning_, droppedNote_})
