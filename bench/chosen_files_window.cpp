@@ -141,8 +141,8 @@ void ChosenFilesWindow::pressUndo()
 QAction& ChosenFilesWindow::windowCommand(const QKeySequence& key)
 {
     const QList<QAction*> commands = window_.actions();
-    const auto command =
-        std::find_if(commands.begin(), commands.end(), [&](const QAction* action) { return action->shortcut() == key; });
+    const auto command = std::find_if(commands.begin(), commands.end(),
+                                      [&](const QAction* action) { return action->shortcut() == key; });
     if (command == commands.end())
         throw std::runtime_error("no window command for " + key.toString().toStdString());
     return **command;
@@ -220,6 +220,48 @@ int ChosenFilesWindow::clickFindNext()
 {
     click(control<QPushButton>(window_, "FindNext"));
     return dialogs_.boxes;
+}
+
+} // namespace cadrelle::bench
+
+namespace cadrelle::bench {
+
+void ChosenFilesWindow::typeFrameCount(const QString& count)
+{
+    control<QLineEdit>(window_, "FrameCount")->setText(count);
+}
+
+void ChosenFilesWindow::clickChange()
+{
+    click(control<QPushButton>(window_, "Button1"));
+}
+
+void ChosenFilesWindow::openEditAnimation()
+{
+    windowCommand(QKeySequence(Qt::CTRL | Qt::Key_E)).trigger();
+    QWidget& dialog = *control<QWidget>(window_, "EditAnimation");
+    showAndWaitUntilExposed(dialog);
+    dialog.repaint();
+}
+
+void ChosenFilesWindow::typeFrames(const QString& line)
+{
+    control<QLineEdit>(window_, "FramesLine")->setText(line);
+}
+
+void ChosenFilesWindow::clickApply()
+{
+    click(control<QPushButton>(window_, "Apply"));
+    if (dialogs_.boxes != 0)
+        throw std::runtime_error("the Apply showed a box");
+}
+
+// Gone at once, so that the next Ctrl+E finds only its own dialog.
+void ChosenFilesWindow::closeEditAnimation()
+{
+    QWidget* dialog = control<QWidget>(window_, "EditAnimation");
+    dialog->close();
+    QApplication::sendPostedEvents(dialog, QEvent::DeferredDelete);
 }
 
 } // namespace cadrelle::bench
