@@ -91,7 +91,16 @@ EditAnimationDialog::EditAnimationDialog(QWidget* mainWindow, AnimDocument& docu
     setFont(mainWindow->font());
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
+    auto* cancel = named(new QPushButton(QStringLiteral("Cancel")), "Cancel");
+    layOut(cancel);
+    connectControls(cancel);
+    showWhatTypedMeans();
+    frames_->selectAll();
+    frames_->setFocus();
+}
 
+void EditAnimationDialog::layOut(QPushButton* cancel)
+{
     auto* fields = new QFormLayout;
     fields->addRow(labelOf(frames_, QStringLiteral("&Frames:")), frames_);
     fields->addRow(labelOf(interval_, QStringLiteral("&Interval:")),
@@ -102,7 +111,6 @@ EditAnimationDialog::EditAnimationDialog(QWidget* mainWindow, AnimDocument& docu
     for (QLabel* line : {meaning_, droppedNote_})
         line->setWordWrap(true);
 
-    auto* cancel = named(new QPushButton(QStringLiteral("Cancel")), "Cancel");
     ok_->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(everyFrameItem_);
@@ -116,7 +124,10 @@ EditAnimationDialog::EditAnimationDialog(QWidget* mainWindow, AnimDocument& docu
     whole->addWidget(droppedNote_);
     whole->addLayout(buttons);
     whole->setSizeConstraint(QLayout::SetFixedSize);
+}
 
+void EditAnimationDialog::connectControls(QPushButton* cancel)
+{
     connect(ok_, &QPushButton::clicked, this, guardedHandler(dialogs_, this, &EditAnimationDialog::okClicked));
     connect(apply_, &QPushButton::clicked, this, guardedHandler(dialogs_, this, &EditAnimationDialog::applyClicked));
     connect(everyFrameItem_, &QPushButton::clicked, this,
@@ -126,9 +137,6 @@ EditAnimationDialog::EditAnimationDialog(QWidget* mainWindow, AnimDocument& docu
         connect(field, &QLineEdit::textChanged, this, &EditAnimationDialog::showWhatTypedMeans);
     // What would be dropped depends on the entry as it is now, after each Apply.
     connect(&document_, &AnimDocument::entriesChanged, this, &EditAnimationDialog::showWhatTypedMeans);
-    showWhatTypedMeans();
-    frames_->selectAll();
-    frames_->setFocus();
 }
 
 EditAnimationDialog::Typed EditAnimationDialog::typed() const

@@ -33,6 +33,9 @@ public:
 private:
     // The edit as typed, or the reason why the text is none.
     struct Typed;
+
+    void layOut(QPushButton* cancel);
+    void connectControls(QPushButton* cancel);
     Typed typed() const;
     void showWhatTypedMeans();
     void okClicked();

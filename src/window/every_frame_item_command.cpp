@@ -1,6 +1,7 @@
 #include "window/every_frame_item_command.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/anim_transfer.h"
 #include "data/edit_history.h"
