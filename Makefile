@@ -41,6 +41,7 @@ bench: build
 	tests/support/with-xvfb $(BUILD_DIR)/bench/preview_bench
 	tests/support/with-xvfb $(BUILD_DIR)/bench/compare_bench
 	tests/support/with-xvfb $(BUILD_DIR)/bench/history_bench
+	tests/support/with-xvfb $(BUILD_DIR)/bench/edit_animation_bench
 	tests/support/with-xvfb $(BUILD_DIR)/bench/startup_bench
 	tests/support/with-xvfb $(BUILD_DIR)/bench/peak_memory_bench
 

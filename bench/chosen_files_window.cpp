@@ -244,3 +244,45 @@ int ChosenFilesWindow::clickFindNext()
 }
 
 } // namespace cadrelle::bench
+
+namespace cadrelle::bench {
+
+void ChosenFilesWindow::typeFrameCount(const QString& count)
+{
+    control<QLineEdit>(window_, "FrameCount")->setText(count);
+}
+
+void ChosenFilesWindow::clickChange()
+{
+    click(control<QPushButton>(window_, "Button1"));
+}
+
+void ChosenFilesWindow::openEditAnimation()
+{
+    windowCommand(QKeySequence(Qt::CTRL | Qt::Key_E)).trigger();
+    QWidget& dialog = *control<QWidget>(window_, "EditAnimation");
+    showAndWaitUntilExposed(dialog);
+    dialog.repaint();
+}
+
+void ChosenFilesWindow::typeFrames(const QString& line)
+{
+    control<QLineEdit>(window_, "FramesLine")->setText(line);
+}
+
+void ChosenFilesWindow::clickApply()
+{
+    click(control<QPushButton>(window_, "Apply"));
+    if (dialogs_.boxes != 0)
+        throw std::runtime_error("the Apply showed a box");
+}
+
+// Gone at once, so that the next Ctrl+E finds only its own dialog.
+void ChosenFilesWindow::closeEditAnimation()
+{
+    QWidget* dialog = control<QWidget>(window_, "EditAnimation");
+    dialog->close();
+    QApplication::sendPostedEvents(dialog, QEvent::DeferredDelete);
+}
+
+} // namespace cadrelle::bench

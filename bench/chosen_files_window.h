@@ -48,6 +48,16 @@ public:
     QWidget& preview();
     void paintPreview();
 
+    // The chosen entry's FrameCount typed, and the left Change clicked.
+    void typeFrameCount(const QString& count);
+    void clickChange();
+    // Ctrl+E on the chosen entry, with the Edit animation dialog painted; the
+    // line put into its Frames field; its Apply clicked; the dialog closed.
+    void openEditAnimation();
+    void typeFrames(const QString& line);
+    void clickApply();
+    void closeEditAnimation();
+
     // Ctrl+F, and the text put into the Find box's field.
     void openFind(const QString& text);
     // Presses the Find box's Find Next; returns how many boxes were shown so far.

@@ -40,7 +40,11 @@ std::vector<int> cycleFrom(const std::vector<int>& offsets, std::size_t k, int i
 
 AnimPatch animationForEveryFrameItem(const AnimTable& table, int entry)
 {
-    const AnimEntry& source = table.entry(entry);
+    return animationForEveryFrameItem(table, entry, table.entry(entry));
+}
+
+AnimPatch animationForEveryFrameItem(const AnimTable& table, int entry, const AnimEntry& source)
+{
     const std::vector<int> offsets = frameValues(source);
     std::vector<int> done{entry};
     AnimPatch patch;

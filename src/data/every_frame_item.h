@@ -23,5 +23,8 @@ public:
 // the table or would need a frame value outside -128 to 127. entry lies below
 // the table's entry count.
 AnimPatch animationForEveryFrameItem(const AnimTable& table, int entry);
+// The same for the animation `source` that entry is about to take, before
+// the table holds it; entry itself is not in the patch.
+AnimPatch animationForEveryFrameItem(const AnimTable& table, int entry, const AnimEntry& source);
 
 } // namespace cadrelle

@@ -21,9 +21,11 @@
 #include "window/application.h"
 #include "window/check_window.h"
 #include "window/control_events.h"
+#include "window/edit_animation_dialog.h"
 #include "window/entry_list_model.h"
 #include "window/entry_list_view.h"
 #include "window/entry_transfer.h"
+#include "window/every_frame_item_command.h"
 #include "window/file_types.h"
 #include "window/find_box.h"
 #include "window/handler_guard.h"
@@ -130,6 +132,7 @@ TForm1::TForm1(AnimTable& table, UserDialogs& dialogs, GameExePathSource gameExe
     connectEvents();
     connectDocument();
     setUpCommands();
+    setUpAnimationCommands();
     setUpMenus();
     updateActions();
     runGuarded(dialogs_, [this] { FormCreate(); });
@@ -251,6 +254,7 @@ void TForm1::setUpMenus()
         menu->addSeparator();
         menu->addActions(onEntries);
     }
+    setUpAnimationMenus(itemsMenu, framesMenu);
     itemsMenu->addActions({commands_.checkAnimations, commands_.find});
     offerContextMenu(ui_->Items, itemsMenu);
     offerContextMenu(ui_->Frames, framesMenu);
@@ -292,6 +296,7 @@ void TForm1::updateActions()
         command->setEnabled(loaded);
     for (QAction* command : {commands_.find, commands_.findNext, commands_.findPrevious})
         command->setEnabled(listed);
+    updateAnimationActions();
 }
 
 std::function<void()> TForm1::guarded(void (TForm1::*handler)())
@@ -674,6 +679,121 @@ void TForm1::showEntryAsClicked(int entry)
     selectEntryLine(entry);
     ItemsClick();
     activateWindow();
+}
+
+// Editing the chosen entry's animation.
+
+// Ctrl+E is the window's; the frame list's keys act while it has the focus.
+void TForm1::setUpAnimationCommands()
+{
+    animationCommands_.editAnimation =
+        addCommand(QStringLiteral("Edit &animation\u2026"), QKeySequence(Qt::CTRL | Qt::Key_E), Qt::WindowShortcut,
+                   &TForm1::editAnimation);
+    animationCommands_.everyFrameItem = addCommand(QStringLiteral("&Give every frame's item this animation"), {},
+                                                   Qt::WindowShortcut, &TForm1::giveEveryFrameItem);
+    animationCommands_.insertFrame = addCommand(QStringLiteral("I&nsert frame"), QKeySequence(Qt::Key_Insert),
+                                                Qt::WidgetShortcut, &TForm1::insertFrame);
+    animationCommands_.deleteFrame = addCommand(QStringLiteral("&Delete frame"), QKeySequence(Qt::Key_Delete),
+                                                Qt::WidgetShortcut, &TForm1::deleteFrame);
+    animationCommands_.moveFrameUp = addCommand(QStringLiteral("Move &up"), QKeySequence(Qt::CTRL | Qt::Key_Up),
+                                                Qt::WidgetShortcut, &TForm1::moveFrameUp);
+    animationCommands_.moveFrameDown = addCommand(QStringLiteral("Move do&wn"), QKeySequence(Qt::CTRL | Qt::Key_Down),
+                                                  Qt::WidgetShortcut, &TForm1::moveFrameDown);
+    ui_->Frames->addActions({animationCommands_.insertFrame, animationCommands_.deleteFrame,
+                             animationCommands_.moveFrameUp, animationCommands_.moveFrameDown});
+    // Whichever frame is chosen, the frame list's commands follow.
+    connect(ui_->Frames->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { updateActions(); });
+}
+
+void TForm1::setUpAnimationMenus(QMenu* itemsMenu, QMenu* framesMenu)
+{
+    for (QMenu* menu : {itemsMenu, framesMenu}) {
+        menu->addSeparator();
+        menu->addAction(animationCommands_.editAnimation);
+    }
+    itemsMenu->addAction(animationCommands_.everyFrameItem);
+    framesMenu->addSeparator();
+    framesMenu->addActions({animationCommands_.insertFrame, animationCommands_.deleteFrame,
+                            animationCommands_.moveFrameUp, animationCommands_.moveFrameDown});
+}
+
+// Insert stays enabled at 64 frames, where it says why it cannot insert.
+void TForm1::updateAnimationActions()
+{
+    const std::optional<int> entry = selectedEntry();
+    const std::optional<int> line = selectedFrame();
+    const auto canRun = [&](FrameListCommand command) {
+        return entry && line && editFrameList(document_->table().entry(*entry), command, *line).has_value();
+    };
+    animationCommands_.editAnimation->setEnabled(entry.has_value());
+    animationCommands_.everyFrameItem->setEnabled(entry.has_value());
+    animationCommands_.insertFrame->setEnabled(entry && line);
+    animationCommands_.deleteFrame->setEnabled(canRun(FrameListCommand::Delete));
+    animationCommands_.moveFrameUp->setEnabled(canRun(FrameListCommand::MoveUp));
+    animationCommands_.moveFrameDown->setEnabled(canRun(FrameListCommand::MoveDown));
+}
+
+void TForm1::editAnimation()
+{
+    if (const std::optional<int> entry = selectedEntry())
+        (new EditAnimationDialog(this, *document_, dialogs_, *entry))->open();
+}
+
+void TForm1::giveEveryFrameItem()
+{
+    if (const std::optional<int> entry = selectedEntry())
+        giveEveryFrameItemTheAnimation(*document_, dialogs_, *entry, document_->table().entry(*entry));
+}
+
+void TForm1::insertFrame()
+{
+    runFrameListCommand(FrameListCommand::Insert, QStringLiteral("Insert frame"));
+}
+
+void TForm1::deleteFrame()
+{
+    runFrameListCommand(FrameListCommand::Delete, QStringLiteral("Delete frame"));
+}
+
+void TForm1::moveFrameUp()
+{
+    runFrameListCommand(FrameListCommand::MoveUp, QStringLiteral("Move frame up"));
+}
+
+void TForm1::moveFrameDown()
+{
+    runFrameListCommand(FrameListCommand::MoveDown, QStringLiteral("Move frame down"));
+}
+
+// Each command is one step, "Insert frame in 0E31"; the entry shows anew, as
+// after any change, with the frame that the command leaves chosen.
+void TForm1::runFrameListCommand(FrameListCommand command, const QString& stepName)
+{
+    const std::optional<int> entry = selectedEntry();
+    const std::optional<int> line = selectedFrame();
+    if (!entry || !line)
+        return;
+    const AnimEntry& values = document_->table().entry(*entry);
+    if (command == FrameListCommand::Insert && holdsEveryFrame(values)) {
+        dialogs_.showNotice(entryNumberText(*entry) +
+                            QStringLiteral(" has 64 frames already, all that an entry holds."));
+        return;
+    }
+    const std::optional<FrameListEdit> edit = editFrameList(values, command, *line);
+    if (!edit)
+        return;
+    document_->setEntry(*entry, edit->values,
+                        (stepName + QStringLiteral(" in ") + entryNumberText(*entry)).toStdString());
+    chooseFrameLine(edit->chosenLine);
+}
+
+void TForm1::chooseFrameLine(int line)
+{
+    {
+        const QScopedValueRollback programSelects(programSelects_, true);
+        ui_->Frames->setCurrentRow(line);
+    }
+    FramesClick();
 }
 
 std::optional<int> TForm1::selectedEntry() const

@@ -28,6 +28,7 @@
 #include <QWidget>
 
 #include "data/anim_table.h"
+#include "data/frame_list_edit.h"
 #include "platform/game_folder_record.h"
 #include "window/entry_search.h"
 #include "window/preview/entry_preview.h"
@@ -91,6 +92,17 @@ private:
         QAction* findPrevious;
     };
 
+    // The commands that edit the chosen entry's animation: the Edit
+    // animation dialog, the cycle for every frame's item, and the frame list's.
+    struct AnimationCommands {
+        QAction* editAnimation;
+        QAction* everyFrameItem;
+        QAction* insertFrame;
+        QAction* deleteFrame;
+        QAction* moveFrameUp;
+        QAction* moveFrameDown;
+    };
+
     void FormCreate();
     void AnimDataFileClick();
     void Edit1Click();
@@ -122,6 +134,18 @@ private:
     void findNext();
     void findPrevious();
     void findAgain(bool backwards);
+
+    void editAnimation();
+    void giveEveryFrameItem();
+    void insertFrame();
+    void deleteFrame();
+    void moveFrameUp();
+    void moveFrameDown();
+    void runFrameListCommand(FrameListCommand command, const QString& stepName);
+    void chooseFrameLine(int line);
+    void setUpAnimationCommands();
+    void setUpAnimationMenus(QMenu* itemsMenu, QMenu* framesMenu);
+    void updateAnimationActions();
 
     void setUpWindow();
     void setUpButtons();
@@ -159,6 +183,7 @@ private:
     EntryTransfer* transfer_;
     CheckWindow* check_ = nullptr; // made when first opened
     Commands commands_{};
+    AnimationCommands animationCommands_{};
     FindBox* findBox_ = nullptr; // made when first opened
     std::optional<FindRequest> lastFind_;
     // Set while the program itself changes a list's selection, which must

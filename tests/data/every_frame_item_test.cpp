@@ -162,5 +162,18 @@ TEST(EveryFrameItemPatch, NamesItsEntriesAndLeavesOutThoseItWouldNotChange)
     EXPECT_TRUE(animationForEveryFrameItem(*table, 0x0100).entries.empty());
 }
 
+// The Edit animation dialog gives the animation typed, which the table does not hold yet.
+TEST(EveryFrameItemPatch, OfAnAnimationAboutToBeGivenTakesItInsteadOfTheTablesOwn)
+{
+    const auto table = filledTable();
+    animate(*table, 0x0100, {0, 2});
+    AnimEntry typed = table->entry(0x0100);
+    typed.FrameOffsets[1] = 1;
+    const AnimPatch patch = animationForEveryFrameItem(*table, 0x0100, typed);
+    ASSERT_EQ(patch.entries.size(), 1u);
+    EXPECT_EQ(patch.entries[0].entry, 0x0101);
+    EXPECT_THAT(patch.entries[0].values, SameBytesAs(givenEntry(table->entry(0x0101), {0, -1})));
+}
+
 } // namespace
 } // namespace cadrelle

@@ -46,6 +46,14 @@ protected:
     void load() { loadFiles(animDataBytes({{0x0E31, animEntry(2, 3, {0, 1})}})); }
 };
 
+// Which of the frame list's commands can run on the chosen frame.
+struct FrameCommands {
+    bool insert;
+    bool remove;
+    bool up;
+    bool down;
+};
+
 // Ctrl+C, Ctrl+V and Ctrl+P show in the menu as Ctrl+F does: each command is
 // one action, with its key, in every menu that has it.
 TEST_F(Commands, EachShowsWithItsKeyInEveryMenuThatOffersItAndIsEnabledWhenItCanRun)
@@ -59,29 +67,47 @@ TEST_F(Commands, EachShowsWithItsKeyInEveryMenuThatOffersItAndIsEnabledWhenItCan
                                      {"Paste entry", "Ctrl+V", loaded},
                                      {"Compare with another animdata.mul\u2026", "", loaded},
                                      {"Import patch\u2026", "", loaded},
-                                     {"Export animated entries\u2026", "", loaded}};
+                                     {"Export animated entries\u2026", "", loaded},
+                                     {"", "", true},
+                                     {"Edit animation\u2026", "Ctrl+E", entryChosen}};
     };
-    const auto withFind = [](std::vector<MenuLine> lines, bool listed) {
-        lines.push_back({"Check animations\u2026", "", listed});
+    const auto itemsMenu = [&](bool entryChosen, bool loaded, bool listed) {
+        std::vector<MenuLine> lines = menu(entryChosen, loaded);
+        lines.push_back({"Give every frame's item this animation", "", entryChosen});
+        lines.push_back({"Check animations\u2026", "", loaded});
         lines.push_back({"Find\u2026", "Ctrl+F", listed});
         return lines;
     };
+    const auto framesMenu = [&](bool entryChosen, bool loaded, FrameCommands can) {
+        std::vector<MenuLine> lines = menu(entryChosen, loaded);
+        lines.insert(lines.end(), {{"", "", true},
+                                   {"Insert frame", "Ins", can.insert},
+                                   {"Delete frame", "Del", can.remove},
+                                   {"Move up", "Ctrl+Up", can.up},
+                                   {"Move down", "Ctrl+Down", can.down}});
+        return lines;
+    };
+    const FrameCommands none{false, false, false, false};
 
-    EXPECT_EQ(menuOf(items()), withFind(menu(false, false), false));
-    EXPECT_EQ(menuOf(frames()), menu(false, false));
+    EXPECT_EQ(menuOf(items()), itemsMenu(false, false, false));
+    EXPECT_EQ(menuOf(frames()), framesMenu(false, false, none));
     load();
-    EXPECT_EQ(menuOf(items()), withFind(menu(false, true), true));
+    EXPECT_EQ(menuOf(items()), itemsMenu(false, true, true));
     selectEntry(0x0E31);
     QList<QAction*> inItems;
     QList<QAction*> inFrames;
-    EXPECT_EQ(menuOf(items(), &inItems), withFind(menu(true, true), true));
-    EXPECT_EQ(menuOf(frames(), &inFrames), menu(true, true));
+    EXPECT_EQ(menuOf(items(), &inItems), itemsMenu(true, true, true));
+    EXPECT_EQ(menuOf(frames(), &inFrames), framesMenu(true, true, none)) << "no frame chosen";
+    selectFrame(0);
+    EXPECT_EQ(menuOf(frames()), framesMenu(true, true, {true, true, false, true})) << "the first frame";
+    selectFrame(1);
+    EXPECT_EQ(menuOf(frames()), framesMenu(true, true, {true, true, true, false})) << "the last frame";
     const auto commands = [](QList<QAction*> actions) {
         actions.removeIf([](const QAction* action) { return action->isSeparator(); });
         return actions;
     };
-    EXPECT_EQ(commands(inItems).mid(0, commands(inFrames).size()), commands(inFrames))
-        << "the same actions in both menus";
+    const qsizetype shared = static_cast<qsizetype>(menu(true, true).size()) - 2; // without the separators
+    EXPECT_EQ(commands(inItems).mid(0, shared), commands(inFrames).mid(0, shared)) << "the same actions in both menus";
 }
 
 TEST_F(Commands, AKeyOfADisabledCommandDoesNothing)

@@ -80,10 +80,10 @@ void WindowTest::selectFrame(int line)
     clickLine(frames(), line);
 }
 
-void WindowTest::chooseListCommand(const QString& text)
+void WindowTest::chooseListCommand(QAbstractItemView* list, const QString& text)
 {
-    items()->setFocus();
-    QTest::keyClick(items(), Qt::Key_Menu);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Menu);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr) << "no context menu";
     for (qsizetype tries = 0; tries < menu->actions().size(); ++tries) {

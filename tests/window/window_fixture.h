@@ -50,9 +50,11 @@ protected:
     void loadFiles(const Bytes& animData, const Bytes* tileData = nullptr);
     void selectEntry(int entry);
     void selectFrame(int line);
-    // Opens the context menu of Items by the Menu key and chooses the command
-    // whose text begins with text, by the arrow keys and Enter.
-    void chooseListCommand(const QString& text);
+    // Opens the context menu of the list (Items unless told) by the Menu key
+    // and chooses the command whose text begins with text, by the arrow keys
+    // and Enter.
+    void chooseListCommand(const QString& text) { chooseListCommand(items(), text); }
+    void chooseListCommand(QAbstractItemView* list, const QString& text);
 
     int selectedEntryLine() const;
     QString entryLine(int line) const;
