@@ -1,12 +1,11 @@
 #include "cli/commands.h"
 
 #include <algorithm>
-#include <exception>
 #include <memory>
-#include <new>
 
 #include <nlohmann/json.hpp>
 
+#include "cli/command_support.h"
 #include "data/anim_data_file.h"
 #include "data/anim_patch.h"
 #include "data/anim_transfer.h"
@@ -18,22 +17,9 @@
 namespace cadrelle::cli {
 namespace {
 
-constexpr int Trouble = 2;
-
 std::string hex4(int number)
 {
     return intToHex4(static_cast<std::uint32_t>(number));
-}
-
-// Tables are megabytes: they live on the heap.
-std::unique_ptr<AnimTable> readTable(const std::filesystem::path& animData,
-                                     const std::optional<std::filesystem::path>& tileData)
-{
-    auto table = std::make_unique<AnimTable>();
-    if (tileData)
-        ItemNameReader().read(*tileData, table->names());
-    AnimDataFile().read(animData, *table);
-    return table;
 }
 
 std::string jsonString(std::string_view text)
@@ -62,29 +48,6 @@ void appendDumpLine(std::string& out, const AnimTable& table, int n, bool named)
     if (entry.Byte67 != 0)
         out += " byte67 " + std::to_string(entry.Byte67);
     out += '\n';
-}
-
-Outcome trouble(std::string message)
-{
-    return {Trouble, {}, {std::move(message)}};
-}
-
-// Runs a command; whatever it throws ends it as trouble, as the window's
-// handlers end in the error box.
-template <typename Command>
-Outcome guarded(Command command)
-{
-    try {
-        return command();
-    } catch (const UserFacingError& error) {
-        return trouble(error.message());
-    } catch (const std::bad_alloc&) {
-        return trouble("out of memory");
-    } catch (const std::exception& error) {
-        return trouble(error.what());
-    } catch (...) {
-        return trouble("an unexpected error occurred");
-    }
 }
 
 // Where the files' lengths differ, what the patch cannot carry or base cannot take.

@@ -9,6 +9,8 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/commands.h"
+#include "cli/gif_command.h"
+#include "platform/path_text.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -32,7 +34,7 @@ constexpr const char* Program = "cadrelle-cli";
 // Arguments are UTF-8 here on every system; so are the paths made of them.
 std::filesystem::path pathOf(const std::string& text)
 {
-    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+    return cadrelle::pathOfUtf8Text(text);
 }
 
 std::optional<std::filesystem::path> optionalPath(const std::string& text)
@@ -61,6 +63,19 @@ std::vector<std::string> utf8Arguments()
     return arguments;
 }
 #endif
+
+// "dump, diff and apply": the commands in the order they were added.
+std::string commandNames(CLI::App& app)
+{
+    std::string names;
+    const std::vector<CLI::App*> commands = app.get_subcommands({});
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (i > 0)
+            names += i + 1 == commands.size() ? " and " : ", ";
+        names += commands[i]->get_name();
+    }
+    return names;
+}
 
 int finish(const cadrelle::cli::Outcome& outcome)
 {
@@ -114,12 +129,14 @@ int run(int argc, char* argv[])
     apply->add_option("ANIMDATA", animData, "the animdata.mul to change")->required()->type_name("");
     apply->add_flag("--dry-run", dryRun, "print what would change, and write nothing");
 
+    const cadrelle::cli::GifCommand gif(app);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         if (app.get_subcommands().empty() && !app.remaining().empty() && !app.remaining().front().starts_with('-')) {
-            std::fprintf(stderr, "%s: %s is not a command; the commands are dump, diff and apply\n", Program,
-                         app.remaining().front().c_str());
+            std::fprintf(stderr, "%s: %s is not a command; the commands are %s\n", Program,
+                         app.remaining().front().c_str(), commandNames(app).c_str());
             return Trouble;
         }
         const int code = app.exit(error);
@@ -131,6 +148,8 @@ int run(int argc, char* argv[])
         return finish(cli::dump(pathOf(animData), optionalPath(tileData)));
     if (diff->parsed())
         return finish(cli::diff(pathOf(base), pathOf(other), optionalPath(tileData)));
+    if (gif.parsed())
+        return finish(cli::gif(gif.request()));
     return finish(cli::apply(pathOf(patch), pathOf(animData), dryRun));
 }
 

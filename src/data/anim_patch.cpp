@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/hex_digit.h"
+#include "data/entry_numbers.h"
 #include "platform/int_text.h"
 #include "platform/read_file.h"
 
@@ -61,20 +61,6 @@ std::string jsonStringShort(std::string_view text)
     if (text.size() <= longest)
         return jsonString(text);
     return jsonString(text.substr(0, longest)) + "...";
-}
-
-std::optional<int> entryNumberOf(std::string_view text)
-{
-    if (text.empty() || text.size() > 4)
-        return std::nullopt;
-    int number = 0;
-    for (char c : text) {
-        const auto digit = hexDigitValue(c);
-        if (!digit)
-            return std::nullopt;
-        number = number * 16 + static_cast<int>(*digit);
-    }
-    return number;
 }
 
 // Builds the patch from the parser's events as they come, so that memory
@@ -252,7 +238,7 @@ bool PatchReader::string(string_t& value)
         entry_.name = std::move(value);
         return true;
     }
-    const std::optional<int> number = entryNumberOf(value);
+    const std::optional<int> number = entryNumberOfText(value);
     if (!number)
         return refuseInEntry("\"entry\" is " + jsonStringShort(value) + ", not a hexadecimal number of 1 to 4 digits");
     entry_.entry = *number;

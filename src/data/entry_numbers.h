@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "platform/hex_digit.h"
+
 namespace cadrelle {
 
 // Entry n animates the game item of the same number and is named after it.
@@ -19,6 +24,22 @@ constexpr int blockOfEntry(int entry)
 constexpr int slotOfEntry(int entry)
 {
     return entry % EntriesPerBlock;
+}
+
+// An entry's number as patches and the command line write it: 1 to 4
+// hexadecimal digits in either case. Nothing for any other text.
+constexpr std::optional<int> entryNumberOfText(std::string_view text)
+{
+    if (text.empty() || text.size() > 4)
+        return std::nullopt;
+    int number = 0;
+    for (const char c : text) {
+        const auto digit = hexDigitValue(c);
+        if (!digit)
+            return std::nullopt;
+        number = number * 16 + static_cast<int>(*digit);
+    }
+    return number;
 }
 
 } // namespace cadrelle

@@ -10,6 +10,7 @@
 
 #include "data/animation_frames.h"
 #include "platform/errors.h"
+#include "platform/int_text.h"
 
 namespace cadrelle {
 namespace {
@@ -181,6 +182,14 @@ IndexedImage indexedImage(const ArtPicture& picture, bool transparent)
     return image;
 }
 
+std::string gifComment(int entry, std::string_view name)
+{
+    std::string comment = intToHex4(static_cast<std::uint32_t>(entry));
+    if (!name.empty())
+        comment.append(" ").append(name);
+    return comment;
+}
+
 int gifDelay(std::uint8_t frameInterval)
 {
     return static_cast<int>(frameDuration(frameInterval).count() / 10);
@@ -198,8 +207,8 @@ std::vector<std::uint8_t> animationGif(std::span<const FrameArt> frames, std::ui
     if (!gif)
         gifFailed(error);
     EGifSetGifVersion(gif.get(), true);
-    check(gif.get(), EGifPutScreenDesc(gif.get(), box.width * choices.zoom, box.height * choices.zoom,
-                                       ColourResolution, 0, nullptr));
+    check(gif.get(), EGifPutScreenDesc(gif.get(), box.width * choices.zoom, box.height * choices.zoom, ColourResolution,
+                                       0, nullptr));
     if (choices.loopForever)
         putLoopBlock(gif.get());
     if (!comment.empty())

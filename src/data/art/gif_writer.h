@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,5 +49,8 @@ std::vector<std::uint8_t> animationGif(std::span<const FrameArt> frames, std::ui
 
 // The delay of each image, in hundredths of a second.
 int gifDelay(std::uint8_t frameInterval);
+
+// The comment of an entry's GIF: its number, and its name (UTF-8) where it has one.
+std::string gifComment(int entry, std::string_view name);
 
 } // namespace cadrelle
