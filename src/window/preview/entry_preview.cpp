@@ -75,18 +75,24 @@ QPoint previewPlace(const QRect& room, const QRect& mainWindow, std::span<const 
 }
 
 EntryPreview::EntryPreview(QWidget* mainWindow, FrameTickerSource tickers)
-    : QObject(mainWindow), mainWindow_(mainWindow), tickers_(std::move(tickers))
+    : QObject(mainWindow), mainWindow_(mainWindow), tickers_(std::move(tickers)), export_(mainWindow)
 {
     mainWindow->installEventFilter(this);
 }
 
-// A Load looks the art up again, also in the same folders, whose files may
-// have changed since.
+// A Load looks the art and the hues up again, also in the same folders,
+// whose files may have changed since.
 void EntryPreview::setArtSearchFolders(ArtSearchFolders folders)
 {
+    hues_.setSearchFolders(folders);
     searched_ = std::move(folders);
     artLookedUp_ = false;
     foundArt_.reset();
+}
+
+void EntryPreview::setPartialHueItems(PartialHueItems partial)
+{
+    hues_.setPartialHueItems(std::move(partial));
 }
 
 ArtLibrary* EntryPreview::foundArt()
@@ -98,12 +104,18 @@ ArtLibrary* EntryPreview::foundArt()
     return foundArt_ ? &*foundArt_ : nullptr;
 }
 
+void EntryPreview::makeWindow()
+{
+    if (window_ != nullptr)
+        return;
+    window_ = new PreviewWindow(tickers_(), hues_, mainWindow_);
+    window_->setObjectName(QStringLiteral("Preview"));
+    connect(window_, &PreviewWindow::exportRequested, this, &EntryPreview::exportShown);
+}
+
 void EntryPreview::open(const SelectedEntry& selected)
 {
-    if (window_ == nullptr) {
-        window_ = new PreviewWindow(tickers_(), mainWindow_);
-        window_->setObjectName(QStringLiteral("Preview"));
-    }
+    makeWindow();
     show(selected);
     if (!window_->isVisible())
         placeByMainWindow();
@@ -121,6 +133,28 @@ void EntryPreview::follow(const SelectedEntry& selected)
 void EntryPreview::show(const SelectedEntry& selected)
 {
     window_->showEntry(previewedEntry(selected.number, *selected.entry, selected.name, foundArt(), searched_));
+}
+
+void EntryPreview::exportShown(ExportKind kind)
+{
+    const PreviewedEntry& shown = window_->entry();
+    exportAnimation(kind, {shown.number, shown.name, window_->shownFrames(), shown.frameInterval});
+}
+
+void EntryPreview::exportEntry(ExportKind kind, const SelectedEntry& selected)
+{
+    makeWindow();
+    PreviewedEntry entry = previewedEntry(selected.number, *selected.entry, selected.name, foundArt(), searched_);
+    std::optional<std::vector<PreviewFrame>> hued = hues_.hued(entry.frames, window_->hue());
+    exportAnimation(kind,
+                    {entry.number, entry.name, hued ? std::move(*hued) : std::move(entry.frames), entry.frameInterval});
+}
+
+// The file's name goes first into the folder of the loaded animdata.mul.
+void EntryPreview::exportAnimation(ExportKind kind, ExportedAnimation animation)
+{
+    const std::filesystem::path folder = searched_.empty() ? std::filesystem::path() : searched_.front();
+    export_.run(kind, animation, window_->exportStart(), folder, *dialogs_);
 }
 
 // Before it is first shown the preview has no frame yet: it will get one as

@@ -1,0 +1,87 @@
+#include "window/preview/animation_export.h"
+
+#include <QFileInfo>
+
+#include "platform/int_text.h"
+#include "platform/path_text.h"
+#include "platform/replace_file.h"
+#include "window/handler_guard.h"
+#include "window/preview/png_strip.h"
+
+namespace cadrelle {
+namespace {
+
+struct KindOfFile {
+    QString title;
+    QString extension;
+    std::vector<FileType> types;
+};
+
+KindOfFile kindOfFile(ExportKind kind)
+{
+    if (kind == ExportKind::Gif)
+        return {QStringLiteral("Export as GIF"),
+                QStringLiteral(".gif"),
+                {{QStringLiteral("GIF images (*.gif)"), QStringLiteral("*.gif")},
+                 {QStringLiteral("All files"), QStringLiteral("*.*")}}};
+    return {QStringLiteral("Export as PNG strip"),
+            QStringLiteral(".png"),
+            {{QStringLiteral("PNG images (*.png)"), QStringLiteral("*.png")},
+             {QStringLiteral("All files"), QStringLiteral("*.*")}}};
+}
+
+std::vector<std::uint8_t> exportedBytes(ExportKind kind, const ExportedAnimation& animation,
+                                        const ExportChoices& choices)
+{
+    if (kind == ExportKind::Gif) {
+        const QByteArray name = animation.name.toUtf8();
+        return animationGif(animation.frames, animation.frameInterval, choices,
+                            gifComment(animation.number, std::string_view(name.constData(), name.size())));
+    }
+    const QByteArray png = pngStrip(animation.frames, choices);
+    return {png.begin(), png.end()};
+}
+
+QString framesText(std::size_t count)
+{
+    return count == 1 ? QStringLiteral("1 frame") : QStringLiteral("%1 frames").arg(count);
+}
+
+} // namespace
+
+QString withExtension(const QString& name, const QString& extension)
+{
+    return name.endsWith(extension, Qt::CaseInsensitive) ? name : name + extension;
+}
+
+void AnimationExport::run(ExportKind kind, const ExportedAnimation& animation, const ExportChoices& start,
+                          const std::filesystem::path& folder, UserDialogs& dialogs)
+{
+    runGuarded(dialogs, [&] {
+        const std::optional<ExportChoices> choices = chooseExportChoices(parent_, kind, start);
+        if (!choices)
+            return;
+        const KindOfFile file = kindOfFile(kind);
+        OpenFileDialog& dialog = kind == ExportKind::Gif ? gifDialog_ : stripDialog_;
+        const std::filesystem::path lastFolder =
+            dialog.fileName.isEmpty() ? folder : pathOf(QFileInfo(dialog.fileName).absolutePath());
+        const std::string number = intToHex4(static_cast<std::uint32_t>(animation.number));
+        dialog.fileTypes = file.types;
+        dialog.title = file.title;
+        dialog.fileName = QString::fromStdString(utf8Text(lastFolder / number)) + file.extension;
+        if (!dialogs.execute(dialog))
+            return;
+        dialog.fileName = withExtension(dialog.fileName, file.extension);
+        const std::filesystem::path path = pathOf(dialog.fileName);
+        const QString shownName = QFileInfo(dialog.fileName).fileName();
+        std::error_code error;
+        if (std::filesystem::exists(path, error) &&
+            !dialogs.ask(shownName + QStringLiteral(" already exists. Do you want to replace it?")))
+            return;
+        const std::vector<std::uint8_t> bytes = exportedBytes(kind, animation, *choices);
+        replaceFile(path, bytes);
+        dialogs.showNotice(framesText(animation.frames.size()) + QStringLiteral(" exported to ") + shownName + u'.');
+    });
+}
+
+} // namespace cadrelle
