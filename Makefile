@@ -34,6 +34,7 @@ run: deps-run
 
 bench: build
 	$(BUILD_DIR)/bench/data_bench
+	$(BUILD_DIR)/bench/gif_bench
 	$(BUILD_DIR)/bench/patch_bench
 	$(BUILD_DIR)/bench/window_load_bench
 	$(BUILD_DIR)/bench/find_bench

@@ -1,7 +1,6 @@
 #include "data/art/gif_writer.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,6 +8,7 @@
 #include <gif_lib.h>
 
 #include "data/animation_frames.h"
+#include "data/art/colour_octree.h"
 #include "platform/errors.h"
 #include "platform/int_text.h"
 
@@ -31,70 +31,51 @@ bool isTransparent(std::uint32_t argb)
     throw UserFacingError(std::string("Cannot make the GIF: ") + GifErrorString(error));
 }
 
-// Each opaque colour by itself, in the order of their values, after the
-// transparent index where there is one.
-void indexExactly(IndexedImage& image, const std::vector<std::uint32_t>& opaque, const ArtPicture& picture)
-{
-    const auto offset = static_cast<std::uint8_t>(image.palette.size());
-    image.palette.insert(image.palette.end(), opaque.begin(), opaque.end());
-    std::uint32_t last = 0;
-    std::uint8_t lastIndex = 0;
-    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-        const std::uint32_t argb = picture.pixels[i];
-        if (image.transparentIndex && isTransparent(argb)) {
-            image.indices[i] = *image.transparentIndex;
-        } else if (i > 0 && argb == last) {
-            image.indices[i] = lastIndex;
-        } else {
-            const auto place = std::lower_bound(opaque.begin(), opaque.end(), argb) - opaque.begin();
-            lastIndex = static_cast<std::uint8_t>(offset + place);
-            last = argb;
-            image.indices[i] = lastIndex;
-        }
-    }
-}
+// The picture's colours, each once in the order in which they first come,
+// with how many pixels have each, and each pixel's colour among them; the
+// transparent ones apart. Found through a table of open addressing, which
+// costs a few steps a pixel.
+struct Colours {
+    static constexpr std::uint32_t Transparent = 0xFFFFFFFF;
 
-void indexQuantised(IndexedImage& image, const ArtPicture& picture)
+    std::vector<std::uint32_t> values;
+    std::vector<std::size_t> pixels;
+    std::vector<std::uint32_t> ofPixel;
+};
+
+Colours coloursOf(const ArtPicture& picture, bool transparent)
 {
-    std::vector<GifByteType> red, green, blue;
-    std::vector<std::size_t> places;
+    std::size_t slots = 16;
+    while (slots < 2 * picture.pixels.size())
+        slots *= 2;
+    std::vector<std::uint32_t> keys(slots);
+    std::vector<std::uint32_t> ids(slots, Colours::Transparent);
+    Colours colours{{}, {}, std::vector<std::uint32_t>(picture.pixels.size())};
+    std::uint32_t last = 0;
+    std::uint32_t lastId = Colours::Transparent;
     for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
         const std::uint32_t argb = picture.pixels[i];
-        if (image.transparentIndex && isTransparent(argb)) {
-            image.indices[i] = *image.transparentIndex;
+        if (transparent && isTransparent(argb)) {
+            colours.ofPixel[i] = Colours::Transparent;
             continue;
         }
-        red.push_back(static_cast<GifByteType>(argb >> 16));
-        green.push_back(static_cast<GifByteType>(argb >> 8));
-        blue.push_back(static_cast<GifByteType>(argb));
-        places.push_back(i);
+        if (lastId == Colours::Transparent || argb != last) {
+            std::size_t slot = (argb * 0x9E3779B1u >> 8) & (slots - 1);
+            while (ids[slot] != Colours::Transparent && keys[slot] != argb)
+                slot = (slot + 1) & (slots - 1);
+            if (ids[slot] == Colours::Transparent) {
+                keys[slot] = argb;
+                ids[slot] = static_cast<std::uint32_t>(colours.values.size());
+                colours.values.push_back(argb);
+                colours.pixels.push_back(0);
+            }
+            last = argb;
+            lastId = ids[slot];
+        }
+        ++colours.pixels[lastId];
+        colours.ofPixel[i] = lastId;
     }
-    int size = static_cast<int>(PaletteRoom - image.palette.size());
-    std::vector<GifColorType> map(static_cast<std::size_t>(size));
-    std::vector<GifByteType> quantised(places.size());
-    if (GifQuantizeBuffer(static_cast<unsigned>(places.size()), 1, &size, red.data(), green.data(), blue.data(),
-                          quantised.data(), map.data()) != GIF_OK)
-        gifFailed(E_GIF_ERR_NOT_ENOUGH_MEM);
-    // giflib's colours drop the low bits of each channel: each is made the
-    // mean of the pixels that take it instead, which is exact for a colour
-    // that keeps an entry of its own.
-    std::vector<std::array<std::uint64_t, 4>> sums(static_cast<std::size_t>(size)); // red, green, blue, pixels
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        auto& sum = sums[quantised[i]];
-        sum[0] += red[i];
-        sum[1] += green[i];
-        sum[2] += blue[i];
-        ++sum[3];
-    }
-    const auto offset = static_cast<std::uint8_t>(image.palette.size());
-    for (const auto& sum : sums) {
-        const auto mean = [&sum](std::size_t channel) {
-            return static_cast<std::uint32_t>((sum[channel] + sum[3] / 2) / std::max<std::uint64_t>(sum[3], 1));
-        };
-        image.palette.push_back(0xFF000000u | mean(0) << 16 | mean(1) << 8 | mean(2));
-    }
-    for (std::size_t i = 0; i < places.size(); ++i)
-        image.indices[places[i]] = static_cast<std::uint8_t>(offset + quantised[i]);
+    return colours;
 }
 
 struct GifCloser {
@@ -168,17 +149,24 @@ IndexedImage indexedImage(const ArtPicture& picture, bool transparent)
         image.palette.push_back(0);
         image.transparentIndex = 0;
     }
-    std::vector<std::uint32_t> opaque;
-    opaque.reserve(picture.pixels.size());
-    for (const std::uint32_t argb : picture.pixels)
-        if (!transparent || !isTransparent(argb))
-            opaque.push_back(argb);
-    std::sort(opaque.begin(), opaque.end());
-    opaque.erase(std::unique(opaque.begin(), opaque.end()), opaque.end());
-    if (opaque.size() <= PaletteRoom - image.palette.size())
-        indexExactly(image, opaque, picture);
-    else
-        indexQuantised(image, picture);
+    const Colours colours = coloursOf(picture, transparent);
+    const std::size_t offset = image.palette.size();
+    const std::size_t room = PaletteRoom - offset;
+    std::vector<std::uint8_t> places(colours.values.size());
+    if (colours.values.size() <= room) {
+        image.palette.insert(image.palette.end(), colours.values.begin(), colours.values.end());
+        for (std::size_t i = 0; i < places.size(); ++i)
+            places[i] = static_cast<std::uint8_t>(offset + i);
+    } else {
+        const QuantisedColours quantised = quantisedColours(colours.values, colours.pixels, room);
+        image.palette.insert(image.palette.end(), quantised.palette.begin(), quantised.palette.end());
+        for (std::size_t i = 0; i < places.size(); ++i)
+            places[i] = static_cast<std::uint8_t>(offset + quantised.indexOf[i]);
+    }
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        const std::uint32_t colour = colours.ofPixel[i];
+        image.indices[i] = colour == Colours::Transparent ? *image.transparentIndex : places[colour];
+    }
     return image;
 }
 

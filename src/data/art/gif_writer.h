@@ -32,8 +32,8 @@ struct IndexedImage {
 
 // The image's colours as a palette: exactly its own colours where they fit,
 // 256 at most, one of them the transparent index when transparent is set
-// (pixels of alpha 0 take it); a picture of more colours is quantised, as
-// giflib's median cut does, to as many as fit. transparent is set for a
+// (pixels of alpha 0 take it); a picture of more colours is quantised
+// (quantisedColours) to as many as fit. transparent is set for a
 // transparent ground, whether or not the picture shows any of it.
 IndexedImage indexedImage(const ArtPicture& picture, bool transparent);
 

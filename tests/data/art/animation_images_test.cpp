@@ -35,7 +35,7 @@ TEST(FrameInBox, StandsThePictureOnTheBottomCentreOverTheGround)
         const std::uint32_t g = groundArgb(ground);
         const ArtPicture shown = frameInBox(frame, {6, 3}, ground);
         // The odd column left over goes to the right, as the preview paints it.
-        EXPECT_EQ(shown.pixels, (std::vector<std::uint32_t>{g, g, g, g, g, g, //
+        EXPECT_EQ(shown.pixels, (std::vector<std::uint32_t>{g, g, g, g, g, g,     //
                                                             g, red, g, red, g, g, //
                                                             g, red, g, red, g, g}));
     }

@@ -5,6 +5,7 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -59,7 +60,7 @@ DecodedGif decoded(const std::vector<std::uint8_t>& bytes)
     Input input{&bytes};
     int error = 0;
     const std::unique_ptr<GifFileType, void (*)(GifFileType*)> gif(DGifOpen(&input, readInput, &error),
-                                                                    [](GifFileType* g) { DGifCloseFile(g, nullptr); });
+                                                                   [](GifFileType* g) { DGifCloseFile(g, nullptr); });
     if (!gif || DGifSlurp(gif.get()) != GIF_OK)
         throw std::runtime_error("giflib cannot read the GIF");
     DecodedGif result{gif->SWidth, gif->SHeight, {}, {}};
@@ -189,10 +190,37 @@ INSTANTIATE_TEST_SUITE_P(
                       PaletteCase{"1024 colours", 1024, Ground::Transparent, false}),
     test::NameFromWhat());
 
+// Cells of few pixels merge first: the colours that most pixels have keep
+// cells of their own, and so their exact colour, also where other colours
+// lie right beside them, in the cells that merge with theirs.
+TEST(GifPaletteQuantised, KeepsTheColoursOfMostPixelsExact)
+{
+    // Four colours at corners of the colour cube, each with its seven nearest
+    // neighbours of 16 pixels each; 484 colours of one pixel elsewhere.
+    const std::vector<std::array<std::uint32_t, 3>> main = {{31, 0, 0}, {0, 31, 0}, {0, 0, 31}, {31, 31, 0}};
+    std::vector<std::uint32_t> others;
+    for (std::uint32_t n = 0; n < 484; ++n)
+        others.push_back(artArgb(8 + n % 8, 8 + n / 8 % 8, 8 + n / 64));
+    for (const auto& [r, g, b] : main)
+        for (std::uint32_t step = 1; step < 8; ++step)
+            others.insert(others.end(), 16, artArgb(r ^ (step >> 2 & 1), g ^ (step >> 1 & 1), b ^ (step & 1)));
+    const ArtPicture picture = drawnPicture(64, 64, [&](int x, int y) {
+        const auto n = static_cast<std::size_t>(y * 64 + x);
+        const auto& [r, g, b] = main[n % 4];
+        return n < others.size() ? others[n] : artArgb(r, g, b);
+    });
+    const DecodedGif gif = decoded(animationGif(frames({picture}), 1, {1, Ground::Transparent, true}, {}));
+    ASSERT_EQ(gif.images.size(), 1u);
+    EXPECT_LE(gif.images[0].palette.size(), 256u);
+    for (std::size_t i = others.size(); i < picture.pixels.size(); ++i)
+        ASSERT_EQ(gif.images[0].pixels[i], picture.pixels[i]) << "pixel " << i;
+}
+
 TEST(AnimationGif, ShowsEachFrameForTheIntervalInHundredthsOfASecond)
 {
     const std::vector<FrameArt> played = frames({manyColours(3), manyColours(2)});
-    for (const auto& [interval, hundredths] : std::vector<std::pair<std::uint8_t, int>>{{0, 5}, {1, 5}, {3, 15}, {255, 1275}}) {
+    for (const auto& [interval, hundredths] :
+         std::vector<std::pair<std::uint8_t, int>>{{0, 5}, {1, 5}, {3, 15}, {255, 1275}}) {
         const DecodedGif gif = decoded(animationGif(played, interval, {}, {}));
         for (const DecodedImage& image : gif.images)
             EXPECT_EQ(image.control.DelayTime, hundredths) << "FrameInterval " << int{interval};
@@ -217,10 +245,9 @@ TEST(AnimationGif, LoopsForeverThroughTheNetscapeBlockOrPlaysOnceWithout)
     EXPECT_EQ((loop + 1)->bytes, std::string("\x01\x00\x00", 3)); // loop count 0: forever
     EXPECT_EQ(application(once), once.blocksBeforeFirstImage.end());
 
-    EXPECT_TRUE(std::any_of(forever.blocksBeforeFirstImage.begin(), forever.blocksBeforeFirstImage.end(),
-                            [](const Block& block) {
-                                return block.function == COMMENT_EXT_FUNC_CODE && block.bytes == "0A0F brazier";
-                            }));
+    EXPECT_TRUE(std::any_of(
+        forever.blocksBeforeFirstImage.begin(), forever.blocksBeforeFirstImage.end(),
+        [](const Block& block) { return block.function == COMMENT_EXT_FUNC_CODE && block.bytes == "0A0F brazier"; }));
 }
 
 TEST(AnimationGif, RefusesAZoomPastTheLargest)

@@ -33,30 +33,33 @@ TEST_P(HueRule, GivesThePixelTheHuesColourOfItsRedLevel)
 {
     const PixelCase& pixel = GetParam();
     const Hue hue = blueRamp();
-    const std::uint32_t full = pixel.fullLevel < 0 ? pixel.argb : hue.colours[static_cast<std::size_t>(pixel.fullLevel)];
+    const std::uint32_t full =
+        pixel.fullLevel < 0 ? pixel.argb : hue.colours[static_cast<std::size_t>(pixel.fullLevel)];
     EXPECT_EQ(huedPixel(pixel.argb, hue, false), full);
     EXPECT_EQ(huedPixel(pixel.argb, hue, true), pixel.partialHues ? full : pixel.argb);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pixels, HueRule,
-    ::testing::Values(PixelCase{"transparent", 0x00000000, -1, false},
-                      PixelCase{"black", artArgb(0, 0, 0), 0, true}, PixelCase{"white", artArgb(31, 31, 31), 31, true},
-                      PixelCase{"middle grey", artArgb(16, 16, 16), 16, true},
-                      PixelCase{"dark grey", artArgb(3, 3, 3), 3, true},
-                      PixelCase{"pure red", artArgb(31, 0, 0), 31, false},
-                      PixelCase{"green without red", artArgb(0, 31, 0), 0, false},
-                      PixelCase{"orange", artArgb(30, 16, 0), 30, false},
-                      PixelCase{"red and green alike, blue apart", artArgb(9, 9, 10), 9, false},
-                      PixelCase{"red apart from green and blue", artArgb(12, 11, 11), 12, false}),
-    test::NameFromWhat());
+INSTANTIATE_TEST_SUITE_P(Pixels, HueRule,
+                         ::testing::Values(PixelCase{"transparent", 0x00000000, -1, false},
+                                           PixelCase{"black", artArgb(0, 0, 0), 0, true},
+                                           PixelCase{"white", artArgb(31, 31, 31), 31, true},
+                                           PixelCase{"middle grey", artArgb(16, 16, 16), 16, true},
+                                           PixelCase{"dark grey", artArgb(3, 3, 3), 3, true},
+                                           PixelCase{"pure red", artArgb(31, 0, 0), 31, false},
+                                           PixelCase{"green without red", artArgb(0, 31, 0), 0, false},
+                                           PixelCase{"orange", artArgb(30, 16, 0), 30, false},
+                                           PixelCase{"red and green alike, blue apart", artArgb(9, 9, 10), 9, false},
+                                           PixelCase{"red apart from green and blue", artArgb(12, 11, 11), 12, false}),
+                         test::NameFromWhat());
 
 TEST(HuedFrames, HuesEveryPictureOnceByItemAndPartiallyWhereTheItemIsPartial)
 {
     const Hue hue = blueRamp();
-    const ArtPicture mixed = test::drawnPicture(2, 1, [](int x, int) { return x == 0 ? artArgb(20, 20, 20) : artArgb(20, 0, 0); });
+    const ArtPicture mixed =
+        test::drawnPicture(2, 1, [](int x, int) { return x == 0 ? artArgb(20, 20, 20) : artArgb(20, 0, 0); });
     const ItemArt picture = ItemArt::of(mixed);
-    const std::vector<FrameArt> frames = {{0x10, picture}, {0x11, picture}, {0x10, picture}, {0x12, ItemArt::unreadable()}};
+    const std::vector<FrameArt> frames = {
+        {0x10, picture}, {0x11, picture}, {0x10, picture}, {0x12, ItemArt::unreadable()}};
     std::vector<int> asked;
     const std::vector<FrameArt> hued = huedFrames(frames, hue, [&](int item) {
         asked.push_back(item);

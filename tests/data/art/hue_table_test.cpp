@@ -21,9 +21,9 @@ Hue numberedHue(int number)
 {
     Hue hue;
     for (int level = 0; level < HueColourCount; ++level)
-        hue.colours[static_cast<std::size_t>(level)] = artArgb(static_cast<std::uint32_t>(number + level) % 32,
-                                                               static_cast<std::uint32_t>(level),
-                                                               static_cast<std::uint32_t>(number / 32) % 32);
+        hue.colours[static_cast<std::size_t>(level)] =
+            artArgb(static_cast<std::uint32_t>(number + level) % 32, static_cast<std::uint32_t>(level),
+                    static_cast<std::uint32_t>(number / 32) % 32);
     hue.tableStart = static_cast<std::uint16_t>(number * 3);
     hue.tableEnd = static_cast<std::uint16_t>(number * 3 + 31);
     hue.name = "hue " + std::to_string(number);
