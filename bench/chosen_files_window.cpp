@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QWindow>
 
 namespace cadrelle::bench {
@@ -140,6 +141,11 @@ void ChosenFilesWindow::openPreview()
 QWidget& ChosenFilesWindow::preview()
 {
     return *control<QWidget>(window_, "Preview");
+}
+
+void ChosenFilesWindow::setPreviewHue(int hue)
+{
+    control<QSpinBox>(preview(), "Hue")->setValue(hue);
 }
 
 void ChosenFilesWindow::paintPreview()

@@ -43,6 +43,8 @@ public:
     // once the window system has shown it.
     QWidget& preview();
     void paintPreview();
+    // Types the hue into the preview's Hue box.
+    void setPreviewHue(int hue);
 
     // Ctrl+F, and the text put into the Find box's field.
     void openFind(const QString& text);

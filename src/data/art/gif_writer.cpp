@@ -36,7 +36,8 @@ bool isTransparent(std::uint32_t argb)
 // transparent ones apart. Found through a table of open addressing, which
 // costs a few steps a pixel.
 struct Colours {
-    static constexpr std::uint32_t Transparent = 0xFFFFFFFF;
+    // No colour: an empty slot of the table, a transparent pixel.
+    static constexpr std::uint32_t None = 0xFFFFFFFF;
 
     std::vector<std::uint32_t> values;
     std::vector<std::size_t> pixels;
@@ -49,21 +50,21 @@ Colours coloursOf(const ArtPicture& picture, bool transparent)
     while (slots < 2 * picture.pixels.size())
         slots *= 2;
     std::vector<std::uint32_t> keys(slots);
-    std::vector<std::uint32_t> ids(slots, Colours::Transparent);
+    std::vector<std::uint32_t> ids(slots, Colours::None);
     Colours colours{{}, {}, std::vector<std::uint32_t>(picture.pixels.size())};
     std::uint32_t last = 0;
-    std::uint32_t lastId = Colours::Transparent;
+    std::uint32_t lastId = Colours::None;
     for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
         const std::uint32_t argb = picture.pixels[i];
         if (transparent && isTransparent(argb)) {
-            colours.ofPixel[i] = Colours::Transparent;
+            colours.ofPixel[i] = Colours::None;
             continue;
         }
-        if (lastId == Colours::Transparent || argb != last) {
+        if (lastId == Colours::None || argb != last) {
             std::size_t slot = (argb * 0x9E3779B1u >> 8) & (slots - 1);
-            while (ids[slot] != Colours::Transparent && keys[slot] != argb)
+            while (ids[slot] != Colours::None && keys[slot] != argb)
                 slot = (slot + 1) & (slots - 1);
-            if (ids[slot] == Colours::Transparent) {
+            if (ids[slot] == Colours::None) {
                 keys[slot] = argb;
                 ids[slot] = static_cast<std::uint32_t>(colours.values.size());
                 colours.values.push_back(argb);
@@ -165,7 +166,7 @@ IndexedImage indexedImage(const ArtPicture& picture, bool transparent)
     }
     for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
         const std::uint32_t colour = colours.ofPixel[i];
-        image.indices[i] = colour == Colours::Transparent ? *image.transparentIndex : places[colour];
+        image.indices[i] = colour == Colours::None ? *image.transparentIndex : places[colour];
     }
     return image;
 }

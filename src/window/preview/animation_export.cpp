@@ -55,16 +55,16 @@ QString withExtension(const QString& name, const QString& extension)
 }
 
 void AnimationExport::run(ExportKind kind, const ExportedAnimation& animation, const ExportChoices& start,
-                          const std::filesystem::path& folder, UserDialogs& dialogs)
+                          const std::filesystem::path& folder, UserDialogs& dialogs, QWidget* parent)
 {
     runGuarded(dialogs, [&] {
-        const std::optional<ExportChoices> choices = chooseExportChoices(parent_, kind, start);
+        const std::optional<ExportChoices> choices = chooseExportChoices(parent, kind, start);
         if (!choices)
             return;
         const KindOfFile file = kindOfFile(kind);
         OpenFileDialog& dialog = kind == ExportKind::Gif ? gifDialog_ : stripDialog_;
         const std::filesystem::path lastFolder =
-            dialog.fileName.isEmpty() ? folder : pathOf(QFileInfo(dialog.fileName).absolutePath());
+            dialog.fileName.isEmpty() ? folder : pathOf(dialog.fileName).parent_path();
         const std::string number = intToHex4(static_cast<std::uint32_t>(animation.number));
         dialog.fileTypes = file.types;
         dialog.title = file.title;

@@ -28,15 +28,13 @@ struct ExportedAnimation {
 // where the last file went.
 class AnimationExport {
 public:
-    explicit AnimationExport(QWidget* parent) : parent_(parent) {}
-
-    // Starts from the choices given; the file's name is the entry's number,
-    // in the folder of the last file or else in folder.
+    // Starts from the choices given, in a dialog over parent; the file's
+    // name is the entry's number, in the folder of the last file or else in
+    // folder.
     void run(ExportKind kind, const ExportedAnimation& animation, const ExportChoices& start,
-             const std::filesystem::path& folder, UserDialogs& dialogs);
+             const std::filesystem::path& folder, UserDialogs& dialogs, QWidget* parent);
 
 private:
-    QWidget* parent_;
     OpenFileDialog gifDialog_;
     OpenFileDialog stripDialog_;
 };

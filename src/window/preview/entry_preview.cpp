@@ -75,7 +75,7 @@ QPoint previewPlace(const QRect& room, const QRect& mainWindow, std::span<const 
 }
 
 EntryPreview::EntryPreview(QWidget* mainWindow, FrameTickerSource tickers)
-    : QObject(mainWindow), mainWindow_(mainWindow), tickers_(std::move(tickers)), export_(mainWindow)
+    : QObject(mainWindow), mainWindow_(mainWindow), tickers_(std::move(tickers))
 {
     mainWindow->installEventFilter(this);
 }
@@ -154,7 +154,8 @@ void EntryPreview::exportEntry(ExportKind kind, const SelectedEntry& selected)
 void EntryPreview::exportAnimation(ExportKind kind, ExportedAnimation animation)
 {
     const std::filesystem::path folder = searched_.empty() ? std::filesystem::path() : searched_.front();
-    export_.run(kind, animation, window_->exportStart(), folder, *dialogs_);
+    QWidget* over = window_->isVisible() ? static_cast<QWidget*>(window_) : mainWindow_;
+    export_.run(kind, animation, window_->exportStart(), folder, *dialogs_, over);
 }
 
 // Before it is first shown the preview has no frame yet: it will get one as
