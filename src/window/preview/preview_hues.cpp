@@ -54,6 +54,12 @@ bool PreviewHues::found()
     return file_.has_value();
 }
 
+bool PreviewHues::cut()
+{
+    lookUp();
+    return hueFileShape(fileSize_).cutBytes != 0;
+}
+
 int PreviewHues::highestHue()
 {
     lookUp();

@@ -25,6 +25,8 @@ public:
     void setPartialHueItems(PartialHueItems partial) { partial_ = std::move(partial); }
 
     bool found();
+    // Whether the file ends in a cut block, which holds no hue.
+    bool cut();
     // The highest hue that the Hue box offers: the game's 3000, or more for
     // a file that holds more.
     int highestHue();

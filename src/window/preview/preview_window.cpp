@@ -23,6 +23,7 @@ namespace cadrelle {
 namespace {
 
 constexpr int Zooms = 4;
+constexpr int RowSpacing = 4;
 constexpr int FirstZoom = 2;
 // The longest text of the frame's label, with the longest item numbers.
 const char* const LongestFrameText = "frame 63 of 64: item -0080, unreadable";
@@ -150,21 +151,22 @@ void PreviewWindow::layOut()
     choices->addLayout(labelled(QStringLiteral("Zoom"), zoom_));
     choices->addLayout(labelled(QStringLiteral("Background"), backdrop_));
     choices->addStretch(1);
-    auto* hue = labelled(QStringLiteral("Hue"), hue_);
-    hue->addWidget(hueName_, 1);
-    hue->addWidget(chooseHue_);
-    auto* exports = new QHBoxLayout;
-    exports->addWidget(exportGif_);
-    exports->addWidget(exportStrip_);
-    exports->addStretch(1);
+    // One row for the hue and the exports, and the rows a little closer, so
+    // that on a screen of 1024 x 768 the window still finds room below the
+    // main window's lists.
+    auto* hueAndExports = labelled(QStringLiteral("Hue"), hue_);
+    hueAndExports->addWidget(chooseHue_);
+    hueAndExports->addWidget(hueName_, 1);
+    hueAndExports->addWidget(exportGif_);
+    hueAndExports->addWidget(exportStrip_);
     auto* column = new QVBoxLayout(this);
+    column->setSpacing(RowSpacing);
     column->addWidget(canvas_, 1);
     column->addLayout(buttons);
     column->addLayout(choices);
-    column->addLayout(hue);
+    column->addLayout(hueAndExports);
     column->addWidget(rateLabel_);
     column->addWidget(stripArea_);
-    column->addLayout(exports);
     column->addWidget(artLabel_);
 }
 
@@ -204,7 +206,8 @@ void PreviewWindow::showEntry(PreviewedEntry entry)
     updateHueBox();
     showHue();
     rateLabel_->setText(rateText());
-    artLabel_->setText(hues_.found() ? entry_.artSource + u'\n' + hues_.sourceText() : entry_.artSource);
+    // A cut hues.mul is named where it shows; any other in the Hue box's tooltip.
+    artLabel_->setText(hues_.cut() ? entry_.artSource + u'\n' + hues_.sourceText() : entry_.artSource);
     updateControls();
     updateTicker();
     growToFit();
