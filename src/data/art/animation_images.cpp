@@ -38,8 +38,8 @@ std::uint32_t groundArgb(Ground ground)
 ArtPicture frameInBox(const FrameArt& frame, PictureSize box, Ground ground)
 {
     const std::uint32_t groundColour = groundArgb(ground);
-    ArtPicture shown{box.width, box.height,
-                     std::vector<std::uint32_t>(static_cast<std::size_t>(box.width) * box.height, groundColour)};
+    const auto area = static_cast<std::size_t>(box.width) * static_cast<std::size_t>(box.height);
+    ArtPicture shown{box.width, box.height, std::vector<std::uint32_t>(area, groundColour)};
     if (!frame.art.picture)
         return shown;
     const ArtPicture& picture = *frame.art.picture;
@@ -48,7 +48,8 @@ ArtPicture frameInBox(const FrameArt& frame, PictureSize box, Ground ground)
     for (int y = std::max(0, -at.y); y < std::min(picture.height, box.height - at.y); ++y)
         for (int x = std::max(0, -at.x); x < std::min(picture.width, box.width - at.x); ++x)
             if (const std::uint32_t argb = picture.pixel(x, y); argb >> 24 != 0)
-                shown.pixels[static_cast<std::size_t>(at.y + y) * box.width + at.x + x] = argb;
+                shown.pixels[static_cast<std::size_t>(at.y + y) * static_cast<std::size_t>(box.width) +
+                             static_cast<std::size_t>(at.x + x)] = argb;
     return shown;
 }
 

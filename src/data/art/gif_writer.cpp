@@ -133,7 +133,8 @@ void putImage(GifFileType* gif, const IndexedImage& image, int zoom)
     check(gif, EGifPutImageDesc(gif, 0, 0, width, image.height * zoom, false, map.get()));
     std::vector<GifPixelType> row(static_cast<std::size_t>(width));
     for (int y = 0; y < image.height; ++y) {
-        const std::uint8_t* source = image.indices.data() + static_cast<std::size_t>(y) * image.width;
+        const std::uint8_t* source =
+            image.indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
         for (int x = 0; x < image.width; ++x)
             std::fill_n(row.begin() + static_cast<std::ptrdiff_t>(x) * zoom, zoom, source[x]);
         for (int copy = 0; copy < zoom; ++copy)

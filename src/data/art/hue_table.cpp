@@ -11,7 +11,7 @@
 namespace cadrelle {
 namespace {
 
-constexpr std::size_t TableAt = 2 * HueColourCount;
+constexpr std::size_t TableAt = std::size_t{2} * HueColourCount;
 constexpr std::size_t NameAt = TableAt + 4;
 
 std::size_t wholeBlockBytes(std::uint64_t fileSize)

@@ -35,8 +35,9 @@ std::vector<std::uint8_t> exportedBytes(ExportKind kind, const ExportedAnimation
 {
     if (kind == ExportKind::Gif) {
         const QByteArray name = animation.name.toUtf8();
-        return animationGif(animation.frames, animation.frameInterval, choices,
-                            gifComment(animation.number, std::string_view(name.constData(), name.size())));
+        return animationGif(
+            animation.frames, animation.frameInterval, choices,
+            gifComment(animation.number, std::string_view(name.constData(), static_cast<std::size_t>(name.size()))));
     }
     const QByteArray png = pngStrip(animation.frames, choices);
     return {png.begin(), png.end()};
