@@ -1,32 +1,22 @@
 #include "data/art/hue_rule.h"
 
+#include <algorithm>
 #include <map>
 
 namespace cadrelle {
-namespace {
 
-constexpr std::uint32_t AlphaMask = 0xFF000000u;
-
-bool isGrey(std::uint32_t argb)
-{
-    const std::uint32_t red = argb >> 16 & 0xFFu;
-    return red == (argb >> 8 & 0xFFu) && red == (argb & 0xFFu);
-}
-
-} // namespace
-
-std::uint32_t huedPixel(std::uint32_t argb, const Hue& hue, bool partial)
-{
-    if ((argb & AlphaMask) == 0 || (partial && !isGrey(argb)))
-        return argb;
-    return hue.colours[argb >> 19 & 0x1Fu];
-}
-
+// The preview hues every frame of each entry it follows: the pixels go
+// through the rule in one tight loop, its choice of partial made once.
 ArtPicture huedPicture(const ArtPicture& picture, const Hue& hue, bool partial)
 {
     ArtPicture hued{picture.width, picture.height, std::vector<std::uint32_t>(picture.pixels.size())};
-    for (std::size_t i = 0; i < picture.pixels.size(); ++i)
-        hued.pixels[i] = huedPixel(picture.pixels[i], hue, partial);
+    const auto huedBy = [&picture, &hued](auto rule) {
+        std::transform(picture.pixels.begin(), picture.pixels.end(), hued.pixels.begin(), rule);
+    };
+    if (partial)
+        huedBy([&hue](std::uint32_t argb) { return huedPixel(argb, hue, true); });
+    else
+        huedBy([&hue](std::uint32_t argb) { return huedPixel(argb, hue, false); });
     return hued;
 }
 

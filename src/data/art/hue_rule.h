@@ -19,7 +19,14 @@ using PartialHueItems = std::function<bool(int item)>;
 // the hue's colour of that number. Under a partial hue only grey pixels (red,
 // green and blue alike) change; the others keep their colour. A transparent
 // pixel stays transparent.
-std::uint32_t huedPixel(std::uint32_t argb, const Hue& hue, bool partial);
+inline std::uint32_t huedPixel(std::uint32_t argb, const Hue& hue, bool partial)
+{
+    const std::uint32_t red = argb >> 16 & 0xFFu;
+    const bool grey = red == (argb >> 8 & 0xFFu) && red == (argb & 0xFFu);
+    if ((argb & 0xFF000000u) == 0 || (partial && !grey))
+        return argb;
+    return hue.colours[argb >> 19 & 0x1Fu];
+}
 
 ArtPicture huedPicture(const ArtPicture& picture, const Hue& hue, bool partial);
 

@@ -30,11 +30,20 @@ HueFileShape hueFileShape(std::uint64_t fileSize)
 
 HueTable HueTable::read(const std::filesystem::path& path)
 {
+    HueTable table;
+    table.readFrom(path);
+    return table;
+}
+
+void HueTable::readFrom(const std::filesystem::path& path)
+{
+    blocks_.clear();
     const ReadFile file = ReadFile::open(path, ShareMode::DenyWrite);
-    std::vector<std::uint8_t> bytes(wholeBlockBytes(file.size()));
-    if (file.readAt(0, bytes) != bytes.size())
+    blocks_.resize(wholeBlockBytes(file.size()));
+    if (file.readAt(0, blocks_) != blocks_.size()) {
+        blocks_.clear();
         throw FileError("Cannot read file " + utf8Text(path));
-    return HueTable(std::move(bytes));
+    }
 }
 
 HueTable::HueTable(std::vector<std::uint8_t> bytes) : blocks_(std::move(bytes))

@@ -51,8 +51,13 @@ public:
     // Reads the whole blocks of the file; throws FileError when it cannot be
     // opened or read.
     static HueTable read(const std::filesystem::path& path);
+    HueTable() = default;
     // The bytes of a file; those after its last whole block hold no hue.
     explicit HueTable(std::vector<std::uint8_t> bytes);
+
+    // The same in place of the table's hues, in the table's memory, which a
+    // reader of many files keeps. Throws as read does, leaving no hue.
+    void readFrom(const std::filesystem::path& path);
 
     // Hues 1 to count().
     int count() const { return static_cast<int>(blocks_.size() / HueBlockBytes) * HuesPerBlock; }

@@ -27,7 +27,7 @@ void PreviewHues::setSearchFolders(ArtSearchFolders folders)
     file_.reset();
     fileSize_ = 0;
     read_ = false;
-    table_.reset();
+    readable_ = false;
     readError_.clear();
 }
 
@@ -91,12 +91,13 @@ const HueTable* PreviewHues::table()
     if (!read_ && file_) {
         read_ = true;
         try {
-            table_ = HueTable::read(*file_);
+            table_.readFrom(*file_);
+            readable_ = true;
         } catch (const UserFacingError& error) {
             readError_ = QString::fromStdString(error.message());
         }
     }
-    return table_ ? &*table_ : nullptr;
+    return readable_ ? &table_ : nullptr;
 }
 
 std::optional<Hue> PreviewHues::hue(int number)

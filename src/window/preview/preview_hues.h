@@ -58,7 +58,8 @@ private:
     std::optional<std::filesystem::path> file_;
     std::uint64_t fileSize_ = 0;
     bool read_ = false;
-    std::optional<HueTable> table_;
+    bool readable_ = false;
+    HueTable table_; // its memory kept from one Load to the next
     QString readError_;
 };
 
