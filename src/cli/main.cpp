@@ -102,7 +102,8 @@ int run(int argc, char* argv[])
     argc = static_cast<int>(pointers.size());
     argv = pointers.data();
 #endif
-    CLI::App app{"Reads, compares and patches the animation table of animdata.mul.", Program};
+    CLI::App app{"Reads, compares and patches the animation table of animdata.mul, and writes an entry as a GIF.",
+                 Program};
     app.footer("A patch is a JSON text of entries with all their bytes; see the README.\n"
                "Exit status: 0 for success, 1 when diff finds differences, 2 for trouble.");
     app.set_version_flag("--version", std::string(Program) + " " + CADRELLE_VERSION);

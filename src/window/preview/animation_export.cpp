@@ -62,27 +62,37 @@ void AnimationExport::run(ExportKind kind, const ExportedAnimation& animation, c
         const std::optional<ExportChoices> choices = chooseExportChoices(parent, kind, start);
         if (!choices)
             return;
-        const KindOfFile file = kindOfFile(kind);
-        OpenFileDialog& dialog = kind == ExportKind::Gif ? gifDialog_ : stripDialog_;
-        const std::filesystem::path lastFolder =
-            dialog.fileName.isEmpty() ? folder : pathOf(dialog.fileName).parent_path();
-        const std::string number = intToHex4(static_cast<std::uint32_t>(animation.number));
-        dialog.fileTypes = file.types;
-        dialog.title = file.title;
-        dialog.fileName = QString::fromStdString(utf8Text(lastFolder / number)) + file.extension;
-        if (!dialogs.execute(dialog))
+        const std::optional<std::filesystem::path> path = chooseFile(kind, animation.number, folder, dialogs);
+        if (!path)
             return;
-        dialog.fileName = withExtension(dialog.fileName, file.extension);
-        const std::filesystem::path path = pathOf(dialog.fileName);
-        const QString shownName = QFileInfo(dialog.fileName).fileName();
-        std::error_code error;
-        if (std::filesystem::exists(path, error) &&
-            !dialogs.ask(shownName + QStringLiteral(" already exists. Do you want to replace it?")))
-            return;
-        const std::vector<std::uint8_t> bytes = exportedBytes(kind, animation, *choices);
-        replaceFile(path, bytes);
-        dialogs.showNotice(framesText(animation.frames.size()) + QStringLiteral(" exported to ") + shownName + u'.');
+        replaceFile(*path, exportedBytes(kind, animation, *choices));
+        dialogs.showNotice(framesText(animation.frames.size()) + QStringLiteral(" exported to ") +
+                           QString::fromStdString(utf8Text(path->filename())) + u'.');
     });
+}
+
+// The dialog suggests the entry's number for a name; an existing file is
+// replaced only after a question.
+std::optional<std::filesystem::path>
+AnimationExport::chooseFile(ExportKind kind, int number, const std::filesystem::path& folder, UserDialogs& dialogs)
+{
+    const KindOfFile file = kindOfFile(kind);
+    OpenFileDialog& dialog = kind == ExportKind::Gif ? gifDialog_ : stripDialog_;
+    const std::filesystem::path lastFolder = dialog.fileName.isEmpty() ? folder : pathOf(dialog.fileName).parent_path();
+    dialog.fileTypes = file.types;
+    dialog.title = file.title;
+    dialog.fileName =
+        QString::fromStdString(utf8Text(lastFolder / intToHex4(static_cast<std::uint32_t>(number)))) + file.extension;
+    if (!dialogs.execute(dialog))
+        return std::nullopt;
+    dialog.fileName = withExtension(dialog.fileName, file.extension);
+    const std::filesystem::path path = pathOf(dialog.fileName);
+    std::error_code error;
+    if (std::filesystem::exists(path, error) &&
+        !dialogs.ask(QFileInfo(dialog.fileName).fileName() +
+                     QStringLiteral(" already exists. Do you want to replace it?")))
+        return std::nullopt;
+    return path;
 }
 
 } // namespace cadrelle

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -35,6 +36,9 @@ public:
              const std::filesystem::path& folder, UserDialogs& dialogs, QWidget* parent);
 
 private:
+    std::optional<std::filesystem::path> chooseFile(ExportKind kind, int number, const std::filesystem::path& folder,
+                                                    UserDialogs& dialogs);
+
     OpenFileDialog gifDialog_;
     OpenFileDialog stripDialog_;
 };
