@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Warnings are errors in CI, where CI=true is set.
 WERROR := $(if $(filter true,$(CI)),ON,OFF)
 
-.PHONY: deps deps-run configure build test run bench clean format format-check tidy test-asan fuzz qt-windows build-windows test-windows package-windows
+.PHONY: deps deps-run configure build test run bench clean format format-check tidy test-asan fuzz qt-windows giflib-windows build-windows test-windows package-windows
 
 deps:
 	scripts/install-deps test
@@ -34,6 +34,7 @@ run: deps-run
 
 bench: build
 	$(BUILD_DIR)/bench/data_bench
+	$(BUILD_DIR)/bench/gif_bench
 	$(BUILD_DIR)/bench/patch_bench
 	$(BUILD_DIR)/bench/check_bench
 	$(BUILD_DIR)/bench/window_load_bench
@@ -92,6 +93,13 @@ QT_WIN := $(QT_WIN_CACHE)/qt6-mingw
 qt-windows: deps
 	scripts/provide-qt-windows $(QT_WIN_CACHE) $(QT_WIN_ARCHIVES)
 
+# giflib for Windows, built in seconds from Debian's source of the installed
+# libgif-dev (scripts/build-giflib-windows) into a cache beside Qt's, once.
+GIFLIB_WIN_CACHE ?= $(HOME)/.cache/cadrelle/giflib-$(shell dpkg-query -W -f='$${Version}' libgif-dev 2>/dev/null | cut -d- -f1)-mingw-x86_64
+GIFLIB_WIN := $(GIFLIB_WIN_CACHE)/giflib-mingw
+giflib-windows: deps
+	scripts/build-giflib-windows $(GIFLIB_WIN_CACHE)
+
 # The whole project built for Windows with mingw-w64, through Qt's toolchain
 # file, which loads ours. Its tests run under Wine (tests/support/run-under-wine),
 # in a prefix that each run makes afresh. The prefix lies under /tmp, where
@@ -99,9 +107,10 @@ qt-windows: deps
 # the build folder's path.
 WIN_DIR := build-win
 WINE_HOME := /tmp/cadrelle-wine-$(shell printf %s '$(abspath $(WIN_DIR))' | md5sum | cut -c1-12)
-build-windows: qt-windows
+build-windows: qt-windows giflib-windows
 	cmake -S . -B $(WIN_DIR) -DCMAKE_TOOLCHAIN_FILE=$(QT_WIN)/lib/cmake/Qt6/qt.toolchain.cmake \
 	  -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DGIF_INCLUDE_DIR=$(GIFLIB_WIN)/include -DGIF_LIBRARY=$(GIFLIB_WIN)/lib/libgif.a \
 	  -DCADRELLE_BUILD_BENCH=OFF -DCADRELLE_WERROR=$(WERROR) \
 	  "-DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/tests/support/run-under-wine;$(WINE_HOME)"
 	cmake --build $(WIN_DIR) -j $(JOBS)

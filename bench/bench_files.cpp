@@ -8,6 +8,7 @@
 
 #include "data/anim_data_file.h"
 #include "data/art/writer/art_picture_writer.h"
+#include "data/art/writer/hues_writer.h"
 #include "data/art/writer/mul_art_writer.h"
 
 namespace cadrelle::bench {
@@ -38,6 +39,18 @@ std::map<int, cadrelle::Bytes> previewPictures()
     return art;
 }
 
+// The game's 3000 hues, each a ramp of its own.
+std::vector<cadrelle::Hue> previewHues()
+{
+    std::vector<cadrelle::Hue> hues(cadrelle::ClassicHueCount);
+    for (std::size_t number = 0; number < hues.size(); ++number) {
+        for (std::uint32_t level = 0; level < cadrelle::HueColourCount; ++level)
+            hues[number].colours[level] = 0xFF000000u | (level * 8) << 16 | (number % 256) << 8 | (255 - level * 8);
+        hues[number].name = "hue " + std::to_string(number + 1);
+    }
+    return hues;
+}
+
 } // namespace
 
 BenchFiles::BenchFiles()
@@ -58,6 +71,7 @@ BenchFiles::BenchFiles()
     std::filesystem::create_directory(folder_ / "preview");
     writeWhole(previewAnimData(), previewAnimDataBytes());
     cadrelle::writeMulArt(folder_ / "preview", previewPictures());
+    cadrelle::writeHues(folder_ / "preview", previewHues());
 }
 
 BenchFiles::~BenchFiles()

@@ -15,7 +15,8 @@ inline constexpr std::size_t LongAnimDataSize = test::AnimLayout::MaxBlocks * te
 inline constexpr std::size_t NewerTileDataSize = test::NewerTiles.sizeWithBlocks(2048);
 
 // The entry that the preview's benchmarks show: 64 frames of 64 items, each
-// with a picture of 44 x 44 pixels, at the fastest interval.
+// with a picture of 44 x 44 pixels, at the fastest interval; beside its art
+// a hues.mul of the game's 3000 hues.
 inline constexpr int PreviewEntry = 0x1000;
 inline constexpr int PreviewFrames = 64;
 inline constexpr int PreviewSide = 44;
@@ -42,6 +43,7 @@ public:
     std::string otherLongAnimData() const { return (folder_ / "other" / "newer" / "animdata.mul").string(); }
     std::string previewAnimData() const { return (folder_ / "preview" / "animdata.mul").string(); }
     std::string previewArt() const { return (folder_ / "preview" / "art.mul").string(); }
+    std::filesystem::path previewFolder() const { return folder_ / "preview"; }
     std::string plainCopy() const { return (folder_ / "plain.mul").string(); }
 
     static void writeWhole(const std::string& path, const std::vector<std::uint8_t>& bytes, bool sync = false);

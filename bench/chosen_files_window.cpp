@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QWindow>
 
 namespace cadrelle::bench {
@@ -151,6 +152,11 @@ QAction& ChosenFilesWindow::windowCommand(const QKeySequence& key)
 QWidget& ChosenFilesWindow::preview()
 {
     return *control<QWidget>(window_, "Preview");
+}
+
+void ChosenFilesWindow::setPreviewHue(int hue)
+{
+    control<QSpinBox>(preview(), "Hue")->setValue(hue);
 }
 
 void ChosenFilesWindow::paintPreview()

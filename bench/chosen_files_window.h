@@ -47,6 +47,8 @@ public:
     // once the window system has shown it.
     QWidget& preview();
     void paintPreview();
+    // Types the hue into the preview's Hue box.
+    void setPreviewHue(int hue);
 
     // The chosen entry's FrameCount typed, and the left Change clicked.
     void typeFrameCount(const QString& count);

@@ -4,8 +4,9 @@
 // with one picture painted into it. The open preview that shows the entry
 // chosen after a new Load, with no picture kept, beside the bytes of those 64
 // pictures read in one call and one repaint of the preview already open.
-// Then the processor time that playing it takes, against wall time, at the
-// game's speed. Run on the display of the environment.
+// The same in a hue, beside the same without. Then the processor time that
+// playing it takes, against wall time, at the game's speed. Run on the
+// display of the environment.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -32,6 +33,7 @@ using cadrelle::bench::ChosenFilesWindow;
 using cadrelle::bench::files;
 
 constexpr auto PlayTime = std::chrono::seconds(3);
+constexpr int PreviewHue = 1500;
 constexpr int PlayRuns = 5;
 
 std::unique_ptr<ChosenFilesWindow> loadedOnPreviewEntry()
@@ -82,9 +84,11 @@ void PreviewOpen(benchmark::State& state)
 }
 
 // The preview open on the entry, after a new Load, which looks the art up
-// again: the entry chosen anew shows with pictures read afresh.
-void PreviewFollow(benchmark::State& state, ChosenFilesWindow& open)
+// again: the entry chosen anew shows with pictures read afresh; in the hue
+// given, for which hues.mul is read afresh too.
+void PreviewFollow(benchmark::State& state, ChosenFilesWindow& open, int hue)
 {
+    open.setPreviewHue(hue);
     for (auto _ : state) {
         state.PauseTiming();
         open.clickLoad();
@@ -151,13 +155,19 @@ int main(int argc, char** argv)
     })->Iterations(10);
     registerRepeated("PreviewOpenFloor", 15, [&](benchmark::State& state) { PreviewOpenFloor(state, *open); });
     registerRepeated("PreviewOpen", 9, PreviewOpen)->Iterations(10);
-    registerRepeated("PreviewFollow", 9, [&](benchmark::State& state) { PreviewFollow(state, *open); })->Iterations(10);
+    registerRepeated("PreviewFollow", 9, [&](benchmark::State& state) {
+        PreviewFollow(state, *open, 0);
+    })->Iterations(10);
+    registerRepeated("PreviewFollowHued", 9, [&](benchmark::State& state) {
+        PreviewFollow(state, *open, PreviewHue);
+    })->Iterations(10);
     cadrelle::bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("preview of 64 frames opened until its first frame is painted", "PreviewOpen", "NewWindowFloor",
                         1.5);
     reporter.printRatio("the open preview showing an entry of 64 frames chosen after a new Load, until painted",
                         "PreviewFollow", "PreviewOpenFloor", 4.0);
+    reporter.printRatio("the same with a hue chosen", "PreviewFollowHued", "PreviewFollow", 1.2);
     reportPlaying(*open);
     benchmark::Shutdown();
     return 0;

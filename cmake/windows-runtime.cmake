@@ -29,9 +29,12 @@ set(copy_commands COMMAND ${copy} ${CADRELLE_MINGW_DLLS} ${runtime_folder})
 if(CADRELLE_BUILD_WINDOW)
   find_package(Qt6 REQUIRED COMPONENTS Widgets)
   set(test_dlls)
+  set(test_image_plugins)
   if(CADRELLE_BUILD_TESTS)
     find_package(Qt6 REQUIRED COMPONENTS Test)
     set(test_dlls $<TARGET_FILE:Qt6::Test>)
+    # The window tests read the exported GIFs back with Qt's own reader.
+    set(test_image_plugins $<TARGET_FILE:Qt6::QGifPlugin>)
   endif()
   set(CADRELLE_QT_DLLS $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
   set(CADRELLE_QT_PLATFORM_PLUGINS $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
@@ -43,6 +46,11 @@ if(CADRELLE_BUILD_WINDOW)
     COMMAND ${copy} ${CADRELLE_QT_PLATFORM_PLUGINS} $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin>
       ${runtime_folder}/platforms
     COMMAND ${copy} ${CADRELLE_QT_STYLE_PLUGINS} ${runtime_folder}/styles)
+  if(test_image_plugins)
+    list(APPEND copy_commands
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${runtime_folder}/imageformats
+      COMMAND ${copy} ${test_image_plugins} ${runtime_folder}/imageformats)
+  endif()
 endif()
 
 add_custom_target(windows_runtime ALL ${copy_commands} VERBATIM)

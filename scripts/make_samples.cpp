@@ -1,12 +1,13 @@
 // Writes a small animdata.mul and tiledata.mul with a few named, animated
-// items, for trying the editor without a game installed, and art.mul and
-// artidx.mul whose pictures show the animations move; and in a folder
-// "newer client" beside them the same for a newer client, whose files go on
-// up to entry FFFF, with its art in artLegacyMUL.uop; and in a folder "a
-// shard's custom files" an animdata.mul that differs from the sample in a
-// few animated entries, with a patch of those entries. Two items show what
-// the check finds most: one lacks the Animation flag, which the others
-// have, and a frame of the other has no picture.
+// items, for trying the editor without a game installed, art.mul and
+// artidx.mul whose pictures show the animations move, and a hues.mul of a
+// few named hues; and in a folder "newer client" beside them the same for a
+// newer client, whose files go on up to entry FFFF, with its art in
+// artLegacyMUL.uop; and in a folder "a shard's custom files" an animdata.mul
+// that differs from the sample in a few animated entries, with a patch of
+// those entries. Two items show what the check finds most: one lacks the
+// Animation flag, which the others have, and a frame of the other has no
+// picture.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +23,7 @@
 #include "data/anim_patch.h"
 #include "data/anim_transfer.h"
 #include "data/art/writer/art_picture_writer.h"
+#include "data/art/writer/hues_writer.h"
 #include "data/art/writer/le_bytes.h"
 #include "data/art/writer/mul_art_writer.h"
 #include "data/art/writer/uop_art_writer.h"
@@ -50,6 +52,7 @@ const std::vector<SampleItem> ClassicSamples = {
     {0x0DE3, "campfire", {0, 1, 2, 3, 4, 5, 6, 7}, 1, cadrelle::samples::flame},
     {0x0FAC, "fire pit", {0, 1, 2, 1}, 3, cadrelle::samples::flame, false},
     {0x197A, "forge", {0, 1, 2, 3}, 2, cadrelle::samples::flame, true, 3},
+    {0x19AB, "magic flame", {0, 1, 2, 3, 4, 3, 2, 1}, 2, cadrelle::samples::greyFlame},
     {0x1A8C, "water wheel", {0, 1, 2, 3}, 3, cadrelle::samples::wheel},
     {0x3FFF, "last light", {0, -1}, 10, cadrelle::samples::lamp},
 };
@@ -167,6 +170,8 @@ int main(int argc, char** argv)
         writeTileData(newer / "tiledata.mul", newerSamples(), cadrelle::NewerTileData);
         cadrelle::writeMulArt(folder, sampleArt(ClassicSamples));
         cadrelle::writeUopArt(newer, sampleArt(newerSamples()));
+        cadrelle::writeHues(folder, cadrelle::samples::hues());
+        cadrelle::writeHues(newer, cadrelle::samples::hues());
         writeShardFiles(shard);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_samples: %s\n", error.what());

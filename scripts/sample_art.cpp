@@ -8,6 +8,9 @@ namespace cadrelle::samples {
 namespace {
 
 constexpr std::uint32_t Grey = 0xFF808080;
+constexpr std::uint32_t LightGrey = 0xFFF8F8F8;
+constexpr std::uint32_t MiddleGrey = 0xFFB0B0B0;
+constexpr std::uint32_t DarkGrey = 0xFF585858;
 constexpr std::uint32_t Brown = 0xFF805020;
 constexpr std::uint32_t DarkBrown = 0xFF503010;
 constexpr std::uint32_t Yellow = 0xFFF8F800;
@@ -42,24 +45,66 @@ double share(int step, int steps)
     return steps > 1 ? double(step) / (steps - 1) : 1.0;
 }
 
-} // namespace
+struct FlameColours {
+    std::uint32_t bowl;
+    std::uint32_t core;
+    std::uint32_t middle;
+    std::uint32_t edge;
+};
 
 // A fire in a bowl whose flame grows with the step.
-ArtPicture flame(int step, int steps)
+ArtPicture drawnFlame(int step, int steps, const FlameColours& colours)
 {
     Canvas canvas(24, 48);
-    canvas.fill(2, 42, 20, 6, Grey);
+    canvas.fill(2, 42, 20, 6, colours.bowl);
     const int height = 12 + static_cast<int>(std::lround(28 * share(step, steps)));
     for (int row = 0; row < height; ++row) {
         const double fromBase = double(row) / height;
         const int half = static_cast<int>(std::lround(9 * std::sin(std::numbers::pi * (1 - fromBase) * 0.9 + 0.3)));
         for (int dx = -half; dx <= half; ++dx) {
             const int edge = half - std::abs(dx);
-            const std::uint32_t colour = edge > 4 ? Yellow : edge > 1 ? Orange : Red;
+            const std::uint32_t colour = edge > 4 ? colours.core : edge > 1 ? colours.middle : colours.edge;
             canvas.put(12 + dx, 41 - row, colour);
         }
     }
     return canvas.take();
+}
+
+// A hue's 32 colours from black through the colour to white.
+Hue ramp(const char* name, int red, int green, int blue)
+{
+    Hue hue;
+    for (int level = 0; level < HueColourCount; ++level) {
+        const double light = double(level) / (HueColourCount - 1);
+        const auto channel = [light](int full) {
+            const double value = light < 0.6 ? full * light / 0.6 : full + (255 - full) * (light - 0.6) / 0.4;
+            return static_cast<std::uint32_t>(std::lround(value));
+        };
+        hue.colours[static_cast<std::size_t>(level)] =
+            0xFF000000u | channel(red) << 16 | channel(green) << 8 | channel(blue);
+    }
+    hue.tableStart = 0;
+    hue.tableEnd = HueColourCount - 1;
+    hue.name = name;
+    return hue;
+}
+
+} // namespace
+
+ArtPicture flame(int step, int steps)
+{
+    return drawnFlame(step, steps, {Grey, Yellow, Orange, Red});
+}
+
+ArtPicture greyFlame(int step, int steps)
+{
+    return drawnFlame(step, steps, {DarkGrey, LightGrey, MiddleGrey, Grey});
+}
+
+std::vector<Hue> hues()
+{
+    return {ramp("ember red", 230, 40, 20), ramp("frost blue", 40, 110, 240), ramp("emerald", 30, 200, 80),
+            ramp("amethyst", 160, 60, 220), ramp("old gold", 220, 170, 40),   ramp("ash", 128, 128, 128)};
 }
 
 // A wheel of four spokes, turned a further quarter of their spacing each step.

@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,8 +13,11 @@
 #include "cli/check_command.h"
 #include "cli/commands.h"
 #include "cli/flag_command.h"
+#include "cli/gif_command.h"
 #include "cli/set_command.h"
 #include "cli/usage_errors.h"
+#include "data/art/gif_writer.h"
+#include "platform/path_text.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -40,7 +44,7 @@ const std::string Version = std::string(Program) + " " + CADRELLE_VERSION;
 // Arguments are UTF-8 here on every system; so are the paths made of them.
 std::filesystem::path pathOf(const std::string& text)
 {
-    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+    return cadrelle::pathOfUtf8Text(text);
 }
 
 std::optional<std::filesystem::path> optionalPath(const std::string& text)
@@ -111,6 +115,9 @@ struct Parsed {
     bool dryRun = false;
     bool strict = false;
     cli::EntrySetting setting;
+    cli::GifRequest gif;
+    std::string background = "transparent", output;
+    bool once = false;
     std::optional<cli::Outcome> outcome;
 };
 
@@ -210,6 +217,48 @@ void addCheck(CLI::App& app, Parsed& parsed)
     });
 }
 
+void addGif(CLI::App& app, Parsed& parsed)
+{
+    CLI::App* gif = addCommand(app, "gif", "write an entry's animation as an animated GIF, as the preview shows it",
+                               "Each frame stands on the box of the entry's largest picture, one image per frame, "
+                               "shown for\nFrameInterval x 50 ms. Writes nothing and exits 2 on any trouble.");
+    cli::GifRequest& request = parsed.gif;
+    gif->add_option("ANIMDATA", parsed.animData, "the animdata.mul to read")->required()->type_name("");
+    gif->add_option("ENTRY", request.entry, "the entry's number, 1 to 4 hexadecimal digits")->required()->type_name("");
+    gif->add_option("--art", parsed.artFolder,
+                    "the folder of the art (artLegacyMUL.uop, or art.mul and artidx.mul) and of hues.mul")
+        ->required()
+        ->type_name("FOLDER")
+        ->check(nonEmpty("the name of a folder"));
+    gif->add_option("--names", parsed.tileData,
+                    "the tiledata.mul that names the entry in the GIF's comment and says which hues are partial")
+        ->type_name("TILEDATA")
+        ->check(nonEmpty("the name of a tiledata.mul"));
+    gif->add_option("--hue", request.hue, "the hue from the folder's hues.mul, 0 for none (the default)")
+        ->check(CLI::NonNegativeNumber)
+        ->type_name("N");
+    gif->add_option("--zoom", request.choices.zoom, "whole pixels, 1 (the default) to 4")
+        ->check(CLI::Range(1, cadrelle::MaxExportZoom))
+        ->type_name("K");
+    gif->add_option("--background", parsed.background, "transparent (the default), light or dark")
+        ->check(CLI::IsMember({"transparent", "light", "dark"}))
+        ->type_name("GROUND");
+    gif->add_flag("--once", parsed.once, "play once; without it the GIF loops forever");
+    gif->add_option("-o", parsed.output, "the GIF file to write")->required()->type_name("FILE.gif");
+    gif->callback([&] {
+        const std::map<std::string, cadrelle::Ground> grounds = {{"transparent", cadrelle::Ground::Transparent},
+                                                                 {"light", cadrelle::Ground::Light},
+                                                                 {"dark", cadrelle::Ground::Dark}};
+        request.animData = pathOf(parsed.animData);
+        request.artFolder = pathOf(parsed.artFolder);
+        request.tileData = optionalPath(parsed.tileData);
+        request.choices.ground = grounds.at(parsed.background);
+        request.choices.loopForever = !parsed.once;
+        request.output = pathOf(parsed.output);
+        parsed.outcome = cli::gif(request);
+    });
+}
+
 int run(int argc, char* argv[])
 {
 #ifdef _WIN32
@@ -224,7 +273,9 @@ int run(int argc, char* argv[])
     argc = static_cast<int>(pointers.size());
     argv = pointers.data();
 #endif
-    CLI::App app{"Reads, compares, checks and patches the animation table of animdata.mul.", Program};
+    CLI::App app{"Reads, compares, checks and patches the animation table of animdata.mul, and writes an entry "
+                 "as a GIF.",
+                 Program};
     app.footer("A patch is a JSON text of entries with all their bytes; see the README. A file named - is\n"
                "standard input. Exit status: 0 for success, 1 when diff finds differences or check a\n"
                "problem, 2 for trouble.");
@@ -232,7 +283,7 @@ int run(int argc, char* argv[])
     app.require_subcommand(1);
 
     Parsed parsed;
-    for (const auto add : {addDump, addDiff, addApply, addSet, addFlag, addCheck})
+    for (const auto add : {addDump, addDiff, addApply, addSet, addFlag, addCheck, addGif})
         add(app, parsed);
     try {
         app.parse(argc, argv);

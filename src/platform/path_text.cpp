@@ -25,4 +25,9 @@ std::string utf8Text(const std::filesystem::path& path)
     return {text.begin(), text.end()};
 }
 
+std::filesystem::path pathOfUtf8Text(std::string_view text)
+{
+    return std::u8string(text.begin(), text.end());
+}
+
 } // namespace cadrelle

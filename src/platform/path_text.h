@@ -17,5 +17,7 @@ std::string dialogInitialDir(std::string_view folder);
 
 // A path as UTF-8 text, the form in which messages show it.
 std::string utf8Text(const std::filesystem::path& path);
+// And back: the path that UTF-8 text names, as command lines give them.
+std::filesystem::path pathOfUtf8Text(std::string_view text);
 
 } // namespace cadrelle

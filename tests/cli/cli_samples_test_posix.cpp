@@ -40,10 +40,10 @@ TEST_F(CliSamples, ShowAnItemWithoutTheFlagAndAFrameWithoutAPicture)
 {
     const ProgramRun classic = check("");
     EXPECT_EQ(classic.exitCode, 1) << classic.err;
-    EXPECT_EQ(classic.out, Findings + "1 problem, 1 warning in 7 animated entries\n");
+    EXPECT_EQ(classic.out, Findings + "1 problem, 1 warning in 8 animated entries\n");
     const ProgramRun newer = check("newer client");
     EXPECT_EQ(newer.exitCode, 1) << newer.err;
-    EXPECT_EQ(newer.out, Findings + "1 problem, 1 warning in 10 animated entries\n");
+    EXPECT_EQ(newer.out, Findings + "1 problem, 1 warning in 11 animated entries\n");
 }
 
 } // namespace

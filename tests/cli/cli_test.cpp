@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   {},
                   {"cadrelle-cli: dmup is not a command (did you mean dump?); the commands are dump, diff, "
-                   "apply, set, flag and check\n"}},
+                   "apply, set, flag, check and gif\n"}},
         UsageCase{"an empty --names",
                   {"dump", "animdata.mul", "--names", ""},
                   2,

@@ -7,110 +7,12 @@
 #include <QMenu>
 #include <QTest>
 
-#include "data/art/writer/art_picture_writer.h"
-#include "data/art/writer/mul_art_writer.h"
-#include "stepped_ticker.h"
-#include "window/preview/preview_window.h"
-#include "window_fixture.h"
+#include "preview_fixture.h"
 
 namespace cadrelle::test {
 namespace {
 
 using std::chrono::microseconds;
-
-constexpr int Entry = 0x20;
-constexpr std::uint32_t Red = 0xFFFF0000;
-constexpr std::uint32_t Green = 0xFF00FF00;
-constexpr std::uint32_t Blue = 0xFF0000FF;
-constexpr std::uint32_t Yellow = 0xFFFFFF00;
-
-struct Solid {
-    int width;
-    int height;
-    std::uint32_t argb;
-};
-
-Bytes solidArt(const Solid& solid)
-{
-    ArtPicture picture{solid.width, solid.height, {}};
-    picture.pixels.assign(static_cast<std::size_t>(solid.width) * solid.height, solid.argb);
-    return encodeArtPicture(picture);
-}
-
-// Where a colour lies in an image, and how many pixels have it.
-struct Found {
-    QRect bounds;
-    int pixels = 0;
-};
-
-Found find(const QImage& image, std::uint32_t argb)
-{
-    Found found;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == argb) {
-                found.bounds |= QRect(x, y, 1, 1);
-                ++found.pixels;
-            }
-    return found;
-}
-
-class Preview : public WindowTest {
-protected:
-    Preview() : Preview(std::make_shared<SteppedTicks>()) {}
-
-    // Pictures by item; the entry Entry and its neighbour Entry + 1 as given.
-    void loadWithArt(const std::map<int, Bytes>& art, const AnimEntry& entry,
-                     const AnimEntry& neighbour = animEntry(0, 0))
-    {
-        writeMulArt(dir.path(), art);
-        const Bytes names = tileDataBytes({{Entry, "brazier"}, {Entry + 1, "lantern"}});
-        loadFiles(animDataBytes({{Entry, entry}, {Entry + 1, neighbour}}), &names);
-    }
-
-    PreviewWindow* preview() const { return window->findChild<PreviewWindow*>(QStringLiteral("Preview")); }
-    template <typename Control>
-    Control* inPreview(const char* name) const
-    {
-        auto* found = preview()->findChild<Control*>(QString::fromLatin1(name));
-        if (found == nullptr)
-            throw std::runtime_error(std::string("no preview control ") + name);
-        return found;
-    }
-    QImage canvas() const { return inPreview<QWidget>("Canvas")->grab().toImage(); }
-    QString frameText() const { return inPreview<QLabel>("Frame")->text(); }
-
-    void openByCtrlP() { QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier); }
-
-    // A right click as the window system delivers it, which brings the
-    // context menu event after the press.
-    void rightClickLine(QAbstractItemView* list, int line)
-    {
-        const QModelIndex index = list->model()->index(line, 0);
-        list->scrollTo(index);
-        const QPoint at = list->viewport()->mapTo(window.get(), list->visualRect(index).center());
-        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
-    }
-    static QMenu* shownMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
-    static void chooseFirstMenuLine()
-    {
-        QMenu* menu = shownMenu();
-        ASSERT_NE(menu, nullptr);
-        QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, Qt::Key_Return);
-    }
-
-    void tick()
-    {
-        ASSERT_TRUE(ticks->running);
-        ticks->tick();
-    }
-
-    std::shared_ptr<SteppedTicks> ticks;
-
-private:
-    explicit Preview(std::shared_ptr<SteppedTicks> shared) : WindowTest(steppedTickers(shared)), ticks(shared) {}
-};
 
 const std::map<int, Bytes> FourColours = {{Entry, solidArt({4, 6, Red})},
                                           {Entry + 1, solidArt({4, 6, Green})},

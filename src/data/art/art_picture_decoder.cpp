@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/art/art_colour.h"
 #include "data/art/little_endian.h"
 
 namespace cadrelle {
@@ -10,19 +11,6 @@ namespace {
 constexpr std::size_t SizeAt = 4; // after a header that nothing here needs
 constexpr std::size_t LineTableAt = 8;
 constexpr std::size_t RunHeadBytes = 4;
-
-// A 5-bit channel widened to 8 bits so that 0 stays 0 and 31 becomes 255.
-constexpr std::uint32_t widenChannel(std::uint32_t channel)
-{
-    return channel << 3 | channel >> 2;
-}
-
-// A colour of item art (1-5-5-5, the top bit unused) as opaque 0xAARRGGBB.
-constexpr std::uint32_t argbFromArtColour(std::uint16_t colour)
-{
-    return 0xFF000000u | widenChannel(colour >> 10 & 0x1Fu) << 16 | widenChannel(colour >> 5 & 0x1Fu) << 8 |
-           widenChannel(colour & 0x1Fu);
-}
 
 // Every bit of a widened colour copies one bit of the stored colour, so a
 // colour is what each of its two bytes gives on its own, put together: two

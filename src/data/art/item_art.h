@@ -38,4 +38,10 @@ struct ItemArt {
     }
 };
 
+// One frame of an animation: the item it shows and that item's art.
+struct FrameArt {
+    int item = 0;
+    ItemArt art;
+};
+
 } // namespace cadrelle

@@ -72,13 +72,19 @@ EntryPreview::EntryPreview(QWidget* mainWindow, const AnimDocument& document, Fr
     connect(&document, &AnimDocument::entriesChanged, this, &EntryPreview::showChanged);
 }
 
-// A Load looks the art up again, also in the same folders, whose files may
-// have changed since.
+// A Load looks the art and the hues up again, also in the same folders,
+// whose files may have changed since.
 void EntryPreview::setArtSearchFolders(ArtSearchFolders folders)
 {
+    hues_.setSearchFolders(folders);
     searched_ = std::move(folders);
     artLookedUp_ = false;
     foundArt_.reset();
+}
+
+void EntryPreview::setPartialHueItems(PartialHueItems partial)
+{
+    hues_.setPartialHueItems(std::move(partial));
 }
 
 ArtLibrary* EntryPreview::foundArt()
@@ -90,13 +96,19 @@ ArtLibrary* EntryPreview::foundArt()
     return foundArt_ ? &*foundArt_ : nullptr;
 }
 
+void EntryPreview::makeWindow()
+{
+    if (window_ != nullptr)
+        return;
+    window_ = new PreviewWindow(tickers_(), hues_, mainWindow_);
+    window_->setObjectName(QStringLiteral("Preview"));
+    makeCompanion(window_, mainWindow_);
+    connect(window_, &PreviewWindow::exportRequested, this, &EntryPreview::exportShown);
+}
+
 void EntryPreview::open(const SelectedEntry& selected)
 {
-    if (window_ == nullptr) {
-        window_ = new PreviewWindow(tickers_(), mainWindow_);
-        window_->setObjectName(QStringLiteral("Preview"));
-        makeCompanion(window_, mainWindow_);
-    }
+    makeWindow();
     show(selected);
     if (!window_->isVisible())
         placeByMainWindow();
@@ -123,6 +135,30 @@ void EntryPreview::show(const SelectedEntry& selected)
     shown_ = selected;
     const AnimEntry& entry = document_.table().entry(selected.number);
     window_->showEntry(previewedEntry(selected.number, entry, selected.name, foundArt(), searched_));
+}
+
+void EntryPreview::exportShown(ExportKind kind)
+{
+    const PreviewedEntry& shown = window_->entry();
+    exportAnimation(kind, {shown.number, shown.name, window_->shownFrames(), shown.frameInterval});
+}
+
+void EntryPreview::exportEntry(ExportKind kind, const SelectedEntry& selected)
+{
+    makeWindow();
+    PreviewedEntry entry =
+        previewedEntry(selected.number, document_.table().entry(selected.number), selected.name, foundArt(), searched_);
+    std::optional<std::vector<PreviewFrame>> hued = hues_.hued(entry.frames, window_->hue());
+    exportAnimation(kind,
+                    {entry.number, entry.name, hued ? std::move(*hued) : std::move(entry.frames), entry.frameInterval});
+}
+
+// The file's name goes first into the folder of the loaded animdata.mul.
+void EntryPreview::exportAnimation(ExportKind kind, ExportedAnimation animation)
+{
+    const std::filesystem::path folder = searched_.empty() ? std::filesystem::path() : searched_.front();
+    QWidget* over = window_->isVisible() ? static_cast<QWidget*>(window_) : mainWindow_;
+    export_.run(kind, animation, window_->exportStart(), folder, *dialogs_, over);
 }
 
 // Before it is first shown the preview has no frame yet: it will get one as

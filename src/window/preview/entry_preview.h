@@ -11,8 +11,12 @@
 #include <QString>
 
 #include "data/anim_table.h"
+#include "data/art/hue_rule.h"
+#include "window/preview/animation_export.h"
 #include "window/preview/frame_timer.h"
+#include "window/preview/preview_hues.h"
 #include "window/preview/previewed_entry.h"
+#include "window/screen_dialogs.h"
 
 class QWidget;
 
@@ -42,7 +46,7 @@ class EntryPreview : public QObject {
 public:
     EntryPreview(QWidget* mainWindow, const AnimDocument& document, FrameTickerSource tickers);
 
-    // Where the art is looked for from now on; looked up anew.
+    // Where the art and hues.mul are looked for from now on; looked up anew.
     void setArtSearchFolders(ArtSearchFolders folders);
     // Shows the entry, opening the preview where it was closed.
     void open(const SelectedEntry& selected);
@@ -52,11 +56,24 @@ public:
     // the folders were set; nothing when no folder holds any.
     const ArtLibrary* art() { return foundArt(); }
 
+    // Export as GIF and Export as PNG strip of the entry, also where the
+    // preview shows another one or is closed: in the preview's hue, starting
+    // at its zoom and ground.
+    void exportEntry(ExportKind kind, const SelectedEntry& selected);
+    // Whether a drawn item wears its hue partially: tiledata.mul's PartialHue
+    // flag. By default no item does.
+    void setPartialHueItems(PartialHueItems partial);
+    // The dialogs of the exports; by default the screen's own.
+    void setDialogs(UserDialogs& dialogs) { dialogs_ = &dialogs; }
+
 private:
+    void makeWindow();
     void show(const SelectedEntry& selected);
     void showChanged(const std::vector<int>& entries);
     void placeByMainWindow();
     ArtLibrary* foundArt();
+    void exportShown(ExportKind kind);
+    void exportAnimation(ExportKind kind, ExportedAnimation animation);
 
     QWidget* mainWindow_;
     const AnimDocument& document_;
@@ -67,6 +84,10 @@ private:
     // once for every entry shown until the folders are set again.
     bool artLookedUp_ = false;
     std::optional<ArtLibrary> foundArt_;
+    PreviewHues hues_;
+    ScreenDialogs screenDialogs_;
+    UserDialogs* dialogs_ = &screenDialogs_;
+    AnimationExport export_;
     PreviewWindow* window_ = nullptr;
 };
 

@@ -6,20 +6,19 @@ namespace cadrelle {
 namespace {
 
 constexpr int Margin = 8;
-// Room for a mark, and a box for entries without any picture: a floor tile's size.
+// Room for a mark.
 constexpr int SmallestSide = 96;
-const QSize EmptyBox{44, 44};
 
 } // namespace
 
-FrameCanvas::FrameCanvas(QWidget* parent) : QWidget(parent), box_(EmptyBox)
+FrameCanvas::FrameCanvas(QWidget* parent) : QWidget(parent), box_(EmptyFramesBox.width, EmptyFramesBox.height)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void FrameCanvas::setBox(QSize box)
 {
-    box_ = box.isEmpty() ? EmptyBox : box;
+    box_ = box;
     updateGeometry();
     update();
 }
@@ -81,7 +80,7 @@ void FrameCanvas::paintEvent(QPaintEvent*)
 void FrameCanvas::paintPicture(QPainter& painter, const ArtPicture& picture) const
 {
     const QRect box = screenBox();
-    const QPoint at = box.topLeft() + anchoredInBox(box_, sizeOf(picture)) * zoom_;
+    const QPoint at = box.topLeft() + placeInBox(box_, sizeOf(picture)) * zoom_;
     painter.drawImage(QRect(at, sizeOf(picture) * zoom_), imageOf(picture));
 }
 

@@ -15,12 +15,15 @@ class FrameCanvas : public QWidget {
 public:
     explicit FrameCanvas(QWidget* parent = nullptr);
 
-    // The box in picture pixels that holds every frame of the entry.
+    // The box in picture pixels that every frame of the entry stands on.
     void setBox(QSize box);
     void setZoom(int zoom);
     void setBackdrop(Backdrop backdrop);
     // The frame has to live until the next call; nothing shows an empty box.
     void showFrame(const PreviewFrame* frame);
+
+    // The box on the screen: centred across, standing on the bottom margin.
+    QRect screenBox() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -29,8 +32,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The box on the screen: centred across, standing on the bottom margin.
-    QRect screenBox() const;
     static bool hasPicture(const PreviewFrame* frame);
     void paintPicture(QPainter& painter, const ArtPicture& picture) const;
 

@@ -102,7 +102,7 @@ void FrameStrip::paintThumbnail(QPainter& painter, const QRect& area, const Prev
     const QSize picture = sizeOf(*frame.art.picture);
     const bool fits = picture.width() <= area.width() && picture.height() <= area.height();
     const QSize shown = fits ? picture : picture.scaled(area.size(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-    const QPoint at = area.topLeft() + anchoredInBox(area.size(), shown);
+    const QPoint at = area.topLeft() + placeInBox(area.size(), shown);
     painter.drawImage(QRect(at, shown), imageOf(*frame.art.picture));
 }
 

@@ -24,18 +24,16 @@ QImage imageOf(const ArtPicture& picture)
                   static_cast<qsizetype>(picture.width) * 4, QImage::Format_ARGB32_Premultiplied);
 }
 
-QSize framesBox(std::span<const PreviewFrame> frames)
+QSize boxOf(std::span<const PreviewFrame> frames)
 {
-    QSize box(0, 0);
-    for (const PreviewFrame& frame : frames)
-        if (frame.art.picture)
-            box = box.expandedTo(sizeOf(*frame.art.picture));
-    return box;
+    const PictureSize box = framesBox(frames);
+    return {box.width, box.height};
 }
 
-QPoint anchoredInBox(QSize box, QSize picture)
+QPoint placeInBox(QSize box, QSize picture)
 {
-    return {(box.width() - picture.width()) / 2, box.height() - picture.height()};
+    const PicturePlace place = anchoredInBox({box.width(), box.height()}, {picture.width(), picture.height()});
+    return {place.x, place.y};
 }
 
 QSize sizeOf(const ArtPicture& picture)

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+#include "data/art/animation_images.h"
 #include "data/art/item_art.h"
 
 class QPainter;
@@ -16,23 +17,18 @@ class QPainter;
 namespace cadrelle {
 
 // One frame as the preview shows it: the item it stands for and that item's art.
-struct PreviewFrame {
-    int item = 0;
-    ItemArt art;
-};
+using PreviewFrame = FrameArt;
 
 // The picture's pixels as an image, shared, not copied: the picture has to
 // outlive the image. Art pixels are opaque or 0, so they are premultiplied.
 QImage imageOf(const ArtPicture& picture);
 
-// The size in picture pixels that holds every frame's picture: the largest
-// width and the largest height. Empty when no frame has a picture.
-QSize framesBox(std::span<const PreviewFrame> frames);
+// The box in picture pixels that every frame stands on (framesBox).
+QSize boxOf(std::span<const PreviewFrame> frames);
 
 // Where a picture stands in the box, in picture pixels from the box's
-// top-left corner: the game stands item pictures on their bottom edge, so
-// every picture's bottom centre is on the box's bottom centre.
-QPoint anchoredInBox(QSize box, QSize picture);
+// top-left corner (anchoredInBox).
+QPoint placeInBox(QSize box, QSize picture);
 
 QSize sizeOf(const ArtPicture& picture);
 
@@ -44,11 +40,11 @@ QString markOf(ArtState state);
 // with a sign and as many digits as it takes outside 0000 to FFFF.
 QString itemNumberText(int item);
 
-// The neutral ground a frame is drawn on.
+// The neutral ground a frame is drawn on; an export takes the light or the dark one.
 enum class Backdrop { Light, Dark, Checkered };
 
-inline const QColor LightBackdrop{0xE0, 0xE0, 0xE0};
-inline const QColor DarkBackdrop{0x30, 0x30, 0x30};
+inline const QColor LightBackdrop = QColor::fromRgb(LightGroundArgb);
+inline const QColor DarkBackdrop = QColor::fromRgb(DarkGroundArgb);
 inline const QColor CheckerLight{0xFF, 0xFF, 0xFF};
 inline const QColor CheckerDark{0xC0, 0xC0, 0xC0};
 inline constexpr int CheckerSquare = 8;

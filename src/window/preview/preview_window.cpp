@@ -9,16 +9,21 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "data/animation_frames.h"
 #include "window/preview/frame_canvas.h"
 #include "window/preview/frame_strip.h"
+#include "window/preview/hue_chooser.h"
+#include "window/preview/preview_hues.h"
 
 namespace cadrelle {
 namespace {
 
 constexpr int Zooms = 4;
+constexpr int RowSpacing = 4;
 constexpr int FirstZoom = 2;
 // The longest text of the frame's label, with the longest item numbers.
 const char* const LongestFrameText = "frame 63 of 64: item -0080, unreadable";
@@ -52,20 +57,30 @@ QLabel* label(const QString& name, QWidget* parent)
     return made;
 }
 
-QHBoxLayout* labelled(const QString& text, QComboBox* box)
+QHBoxLayout* labelled(const QString& text, QWidget* control)
 {
     auto* row = new QHBoxLayout;
     auto* caption = new QLabel(text);
-    caption->setBuddy(box);
+    caption->setBuddy(control);
     row->addWidget(caption);
-    row->addWidget(box);
+    row->addWidget(control);
     return row;
+}
+
+Ground groundOf(Backdrop backdrop)
+{
+    switch (backdrop) {
+    case Backdrop::Light: return Ground::Light;
+    case Backdrop::Dark: return Ground::Dark;
+    case Backdrop::Checkered: break;
+    }
+    return Ground::Transparent;
 }
 
 } // namespace
 
-PreviewWindow::PreviewWindow(std::unique_ptr<FrameTicker> ticker, QWidget* parent)
-    : QWidget(parent, Qt::Window), ticker_(std::move(ticker))
+PreviewWindow::PreviewWindow(std::unique_ptr<FrameTicker> ticker, PreviewHues& hues, QWidget* parent)
+    : QWidget(parent, Qt::Window), ticker_(std::move(ticker)), hues_(hues)
 {
     ticker_->onTick([this] { advance(); });
     // The main window ends the program; this one only goes with it.
@@ -102,6 +117,14 @@ void PreviewWindow::makeControls()
     backdrop_->addItem(QStringLiteral("light"), static_cast<int>(Backdrop::Light));
     backdrop_->addItem(QStringLiteral("dark"), static_cast<int>(Backdrop::Dark));
     backdrop_->addItem(QStringLiteral("checkered"), static_cast<int>(Backdrop::Checkered));
+    hue_ = new QSpinBox(this);
+    hue_->setObjectName(QStringLiteral("Hue"));
+    hue_->setAccessibleName(QStringLiteral("Hue"));
+    hue_->setRange(0, ClassicHueCount);
+    hueName_ = label(QStringLiteral("HueName"), this);
+    chooseHue_ = button(QStringLiteral("Choose hue"), QStringLiteral("Choose…"), this);
+    exportGif_ = button(QStringLiteral("Export as GIF"), QStringLiteral("Export as GIF…"), this);
+    exportStrip_ = button(QStringLiteral("Export as PNG strip"), QStringLiteral("Export as PNG strip…"), this);
     rateLabel_ = label(QStringLiteral("Rate"), this);
     strip_ = new FrameStrip;
     strip_->setObjectName(QStringLiteral("Strip"));
@@ -128,10 +151,20 @@ void PreviewWindow::layOut()
     choices->addLayout(labelled(QStringLiteral("Zoom"), zoom_));
     choices->addLayout(labelled(QStringLiteral("Background"), backdrop_));
     choices->addStretch(1);
+    // One row for the hue and the exports, and the rows a little closer, so
+    // that on a screen of 1024 x 768 the window still finds room below the
+    // main window's lists.
+    auto* hueAndExports = labelled(QStringLiteral("Hue"), hue_);
+    hueAndExports->addWidget(chooseHue_);
+    hueAndExports->addWidget(hueName_, 1);
+    hueAndExports->addWidget(exportGif_);
+    hueAndExports->addWidget(exportStrip_);
     auto* column = new QVBoxLayout(this);
+    column->setSpacing(RowSpacing);
     column->addWidget(canvas_, 1);
     column->addLayout(buttons);
     column->addLayout(choices);
+    column->addLayout(hueAndExports);
     column->addWidget(rateLabel_);
     column->addWidget(stripArea_);
     column->addWidget(artLabel_);
@@ -150,6 +183,10 @@ void PreviewWindow::connectControls()
         canvas_->setZoom(zoom_->currentData().toInt());
         growToFit();
     });
+    connect(hue_, &QSpinBox::valueChanged, this, [this] { showHue(); });
+    connect(chooseHue_, &QPushButton::clicked, this, [this] { openHueList(); });
+    connect(exportGif_, &QPushButton::clicked, this, [this] { emit exportRequested(ExportKind::Gif); });
+    connect(exportStrip_, &QPushButton::clicked, this, [this] { emit exportRequested(ExportKind::PngStrip); });
     connect(backdrop_, &QComboBox::currentIndexChanged, this, [this] {
         const auto backdrop = static_cast<Backdrop>(backdrop_->currentData().toInt());
         canvas_->setBackdrop(backdrop);
@@ -165,14 +202,61 @@ void PreviewWindow::showEntry(PreviewedEntry entry)
     if (!sameEntry || current_ >= frameCount())
         current_ = 0;
     setWindowTitle(entry_.title);
-    canvas_->setBox(framesBox(entry_.frames));
-    strip_->setFrames(entry_.frames);
+    canvas_->setBox(boxOf(entry_.frames));
+    updateHueBox();
+    showHue();
     rateLabel_->setText(rateText());
-    artLabel_->setText(entry_.artSource);
-    showCurrentFrame();
+    // A cut hues.mul is named where it shows; any other in the Hue box's tooltip.
+    artLabel_->setText(hues_.cut() ? entry_.artSource + u'\n' + hues_.sourceText() : entry_.artSource);
     updateControls();
     updateTicker();
     growToFit();
+}
+
+int PreviewWindow::hue() const
+{
+    return hue_->value();
+}
+
+ExportChoices PreviewWindow::exportStart() const
+{
+    return {zoom_->currentData().toInt(), groundOf(static_cast<Backdrop>(backdrop_->currentData().toInt())), true};
+}
+
+// Without a hues.mul the box is off at 0, and its tooltip says where the
+// preview looked; it offers every hue the file may hold.
+void PreviewWindow::updateHueBox()
+{
+    const bool found = hues_.found();
+    const QSignalBlocker quiet(hue_);
+    hue_->setMaximum(hues_.highestHue());
+    if (!found)
+        hue_->setValue(0);
+    for (QWidget* control : std::initializer_list<QWidget*>{hue_, chooseHue_}) {
+        control->setEnabled(found);
+        control->setToolTip(hues_.sourceText());
+    }
+}
+
+// The canvas and the strip show the frames in the chosen hue at once.
+void PreviewWindow::showHue()
+{
+    canvas_->showFrame(nullptr);
+    hued_ = hues_.hued(entry_.frames, hue());
+    hueName_->setText(hues_.nameText(hue()));
+    strip_->setFrames(shownFrames());
+    showCurrentFrame();
+}
+
+void PreviewWindow::openHueList()
+{
+    const HueTable* table = hues_.table();
+    if (table == nullptr) {
+        hueName_->setText(hues_.readError());
+        return;
+    }
+    if (const std::optional<int> chosen = chooseHue(this, *table, hue()))
+        hue_->setValue(*chosen);
 }
 
 void PreviewWindow::setPlaying(bool playing)
@@ -201,7 +285,7 @@ void PreviewWindow::showCurrentFrame()
 {
     if (entry_.frames.empty())
         return;
-    canvas_->showFrame(&entry_.frames[static_cast<std::size_t>(current_)]);
+    canvas_->showFrame(&shownFrames()[static_cast<std::size_t>(current_)]);
     strip_->setCurrent(current_);
     keepCurrentCellInView();
     frameLabel_->setText(frameText());
@@ -222,6 +306,8 @@ void PreviewWindow::updateControls()
 {
     for (QPushButton* control : {back_, playPause_, forward_})
         control->setEnabled(canPlay());
+    for (QPushButton* control : {exportGif_, exportStrip_})
+        control->setEnabled(!entry_.frames.empty());
     playPause_->setText(playing_ ? QStringLiteral("Pause") : QStringLiteral("Play"));
 }
 
@@ -306,6 +392,7 @@ void PreviewWindow::closeEvent(QCloseEvent* event)
     canvas_->showFrame(nullptr);
     strip_->setFrames({});
     entry_ = {};
+    hued_.reset();
     current_ = 0;
     playing_ = true;
     updateControls();

@@ -30,26 +30,19 @@ QString artSourceText(const ArtLibrary* art, const ArtSearchFolders& searched)
     return QStringLiteral("No art found in %1.").arg(folders.join(QStringLiteral(" or ")));
 }
 
-std::vector<ItemArt> artOf(ArtLibrary* art, const std::vector<int>& items)
-{
-    if (art == nullptr)
-        return std::vector<ItemArt>(items.size());
-    return art->pictures(items);
-}
-
 } // namespace
 
 PreviewedEntry previewedEntry(int number, const AnimEntry& entry, const QString& name, ArtLibrary* art,
                               const ArtSearchFolders& searched)
 {
     const AnimationFrames played = animationFrames(number, entry);
-    std::vector<ItemArt> pictures = artOf(art, played.items);
-    PreviewedEntry previewed{number, previewTitle(number, name), played.animated,
-                             {},     entry.FrameInterval,        artSourceText(art, searched)};
-    previewed.frames.reserve(played.items.size());
-    for (std::size_t frame = 0; frame < played.items.size(); ++frame)
-        previewed.frames.push_back({played.items[frame], std::move(pictures[frame])});
-    return previewed;
+    return {number,
+            name,
+            previewTitle(number, name),
+            played.animated,
+            framesWithArt(played.items, art),
+            entry.FrameInterval,
+            artSourceText(art, searched)};
 }
 
 QString previewTitle(int number, const QString& name)

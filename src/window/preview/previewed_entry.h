@@ -14,6 +14,7 @@ namespace cadrelle {
 // What the preview shows of an entry.
 struct PreviewedEntry {
     int number = -1;
+    QString name; // as the list shows it
     QString title;
     bool animated = false;
     std::vector<PreviewFrame> frames; // at least one while an entry is shown
