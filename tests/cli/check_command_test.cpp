@@ -21,6 +21,7 @@ using test::AnimLayout;
 using test::Bytes;
 using test::ClassicTiles;
 using test::Cli;
+using test::missingFileReason;
 using test::ProgramRun;
 using test::setFrames;
 
@@ -133,9 +134,9 @@ TEST_F(CliCheck, Exits2ForTroubleNamingTheFile)
     const std::string missing = dir_.file("missing.mul");
     const std::string noArt = test::utf8Of(dir_.path());
     const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"check", missing}, "cadrelle-cli: Cannot open file " + missing + ": No such file or directory\n"},
+        {{"check", missing}, "cadrelle-cli: Cannot open file " + missing + ": " + missingFileReason() + "\n"},
         {{"check", checked, "--names", missing},
-         "cadrelle-cli: Cannot open file " + missing + ": No such file or directory\n"},
+         "cadrelle-cli: Cannot open file " + missing + ": " + missingFileReason() + "\n"},
         {{"check", checked, "--art", noArt},
          "cadrelle-cli: no art in " + noArt + ": it holds neither artLegacyMUL.uop nor artidx.mul with art.mul\n"},
     };

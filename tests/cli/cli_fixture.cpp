@@ -2,6 +2,13 @@
 
 #include <cstring>
 
+#ifdef _WIN32
+#include "platform/system_reason_win.h"
+#else
+#include "platform/unusable_file_posix.h"
+#include <cerrno>
+#endif
+
 namespace cadrelle::test {
 
 namespace fs = std::filesystem;
@@ -15,6 +22,15 @@ std::string utf8Of(const fs::path& path)
 fs::path pathOf(const std::string& utf8)
 {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string missingFileReason()
+{
+#ifdef _WIN32
+    return detail::systemReason(ERROR_FILE_NOT_FOUND);
+#else
+    return detail::systemReason(ENOENT);
+#endif
 }
 
 void setByte(Bytes& file, int entry, std::size_t byte, int value)

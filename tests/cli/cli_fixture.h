@@ -17,6 +17,9 @@ namespace cadrelle::test {
 std::string utf8Of(const std::filesystem::path& path);
 std::filesystem::path pathOf(const std::string& utf8);
 
+// The system's words for a file that does not exist, as messages quote them.
+std::string missingFileReason();
+
 // A byte of an entry in a file laid out from the format alone.
 void setByte(Bytes& file, int entry, std::size_t byte, int value);
 void setFrames(Bytes& file, int entry, int count, int interval, const std::vector<int>& frames);

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 using test::Bytes;
 using test::ClassicTiles;
 using test::Cli;
+using test::missingFileReason;
 using test::NewerTiles;
 using test::pathOf;
 using test::ProgramRun;
@@ -109,9 +110,9 @@ TEST_P(CliFlagRefused, Exits2AndLeavesTheFileUntouched)
     const std::string present = file("tiledata.mul", original);
     const std::string missing = dir_.file("missing.mul");
     const auto fill = [&](std::string text) {
-        for (const auto& [mark, path] : {std::pair{'@', present}, {'?', missing}})
+        for (const auto& [mark, value] : {std::pair{'@', present}, {'?', missing}, {'%', missingFileReason()}})
             if (const auto at = text.find(mark); at != std::string::npos)
-                text.replace(at, 1, path);
+                text.replace(at, 1, value);
         return text;
     };
     std::vector<std::string> arguments;
@@ -126,9 +127,7 @@ TEST_P(CliFlagRefused, Exits2AndLeavesTheFileUntouched)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliFlagRefused,
-    ::testing::Values(RefusedCase{"no such file",
-                                  {"flag", "?", "0E31", "on"},
-                                  "cadrelle-cli: Cannot open file ?: No such file or directory\n"},
+    ::testing::Values(RefusedCase{"no such file", {"flag", "?", "0E31", "on"}, "cadrelle-cli: Cannot open file ?: %\n"},
                       RefusedCase{"an item past the file's records",
                                   {"flag", "@", "400", "on"},
                                   "cadrelle-cli: @ has no record for item 0400; its last item is 03FF\n"},
