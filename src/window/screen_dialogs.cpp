@@ -30,15 +30,10 @@ void ScreenDialogs::showNotice(const QString& text)
     box.exec();
 }
 
-// No is the default: Enter alone changes nothing.
 bool ScreenDialogs::ask(const QString& question)
 {
     QMessageBox box;
-    setUpBox(box, question);
-    box.setIcon(QMessageBox::Question);
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
+    setUpQuestionBox(box, question);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -75,6 +70,15 @@ void setUpErrorBox(QMessageBox& box, const QString& text)
 {
     setUpBox(box, text);
     box.setIcon(QMessageBox::Critical);
+}
+
+void setUpQuestionBox(QMessageBox& box, const QString& question)
+{
+    setUpBox(box, question);
+    box.setIcon(QMessageBox::Question);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
 }
 
 } // namespace cadrelle
