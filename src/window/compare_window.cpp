@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolTip>
@@ -409,18 +411,8 @@ void CompareWindow::makeControls()
     list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list_->verticalHeader()->setMinimumSectionSize(RowHeight);
     list_->verticalHeader()->setDefaultSectionSize(RowHeight);
-    const QFontMetrics metrics = list_->fontMetrics();
-    const auto width = [&](const char* sample) { return metrics.horizontalAdvance(QString::fromLatin1(sample)) + 12; };
-    const int sideWidths[FieldsPerSide] = {width("Count"), width("interval"), width("byte 64"), width("byte 67"),
-                                           width("0 0 0 0 0 0 0 0 0 0")};
-    QHeaderView* header = list_->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Interactive);
-    header->resizeSection(EntryColumn, width("Entry"));
-    header->resizeSection(NameColumn, width("WWWWWWWWWWWW"));
-    header->resizeSection(BytesColumn, width("table only"));
-    for (int column = FirstSideColumn; column < Columns; ++column)
-        header->resizeSection(column, sideWidths[(column - FirstSideColumn) % FieldsPerSide]);
-    header->setStretchLastSection(true);
+    list_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    list_->horizontalHeader()->setStretchLastSection(true);
 
     copySelected_ = new QPushButton(QStringLiteral("Copy to table"), this);
     copySelected_->setObjectName(QStringLiteral("Copy to table"));
@@ -455,6 +447,39 @@ void CompareWindow::layOut()
     whole->addWidget(list_);
     whole->addLayout(buttons);
     resize(800, 400);
+}
+
+// Each column as wide as its header or a usual value, whichever is wider;
+// longer frame lists show whole in a tooltip. Gives the columns' width.
+int CompareWindow::fitColumns()
+{
+    static const char* const Samples[FirstSideColumn + FieldsPerSide] = {
+        "0000", "WWWWWWWWWW", "table only", "255", "255", "255", "255", "0 0 0 0 0 0 0 0 0 0"};
+    const QFontMetrics metrics = list_->fontMetrics();
+    QHeaderView* header = list_->horizontalHeader();
+    int total = 0;
+    for (int column = 0; column < Columns; ++column) {
+        const char* sample =
+            Samples[column < FirstSideColumn ? column : FirstSideColumn + static_cast<int>(fieldOf(column))];
+        const int width =
+            std::max(header->sectionSizeHint(column), metrics.horizontalAdvance(QString::fromLatin1(sample)) + 12);
+        header->resizeSection(column, width);
+        total += width;
+    }
+    return total;
+}
+
+// As wide as its columns, where the screen has room, so that both sides show.
+void CompareWindow::fitWidthTo(int columns)
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int wanted = columns + list_->verticalScrollBar()->sizeHint().width() + 2 * list_->frameWidth() +
+                       margins.left() + margins.right();
+    const QWidget* mainWindow = parentWidget();
+    const int frame = mainWindow->frameGeometry().width() - mainWindow->width();
+    const int room =
+        mainWindow->screen() == nullptr ? wanted : mainWindow->screen()->availableGeometry().width() - frame;
+    resize(std::max(width(), std::min(wanted, room)), height());
 }
 
 // Ctrl+C acts in the rows only, as in the main window's entry list; the
@@ -521,11 +546,14 @@ void CompareWindow::compareWith(const std::filesystem::path& tableFile, const st
     other_ = std::move(read);
     brought_.clear();
     showSides(tableFile, file);
+    const int columns = fitColumns();
     refresh();
     chooseRow(rows_->index(0, 0));
     list_->setFocus();
-    if (!isVisible())
+    if (!isVisible()) {
+        fitWidthTo(columns);
         placeBesideMainWindow(this, parentWidget(), BelowFirst);
+    }
     show();
     raise();
     activateWindow();
@@ -539,12 +567,6 @@ void CompareWindow::showSides(const std::filesystem::path& tableFile, const std:
     const QString otherName = otherFileName(tableFile, file);
     setWindowTitle(QStringLiteral("Compare - ") + otherName);
     rows_->setSideNames(tableName, otherName);
-    QHeaderView* header = list_->horizontalHeader();
-    const QFontMetrics metrics = header->fontMetrics();
-    for (const int column : {int{FirstSideColumn}, FirstSideColumn + FieldsPerSide}) {
-        const QString title = rows_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        header->resizeSection(column, metrics.horizontalAdvance(title) + 16);
-    }
 }
 
 void CompareWindow::chooseRow(const QModelIndex& row)

@@ -54,6 +54,8 @@ private:
 
     void makeControls();
     void layOut();
+    int fitColumns();
+    void fitWidthTo(int columns);
     void setUpCommands();
     void connectControls();
     void updateActions();
