@@ -589,7 +589,7 @@ std::vector<int> CompareWindow::chosenEntries() const
         if (const int entry = rows_->entryAt(row.row()); entry < other_.entryCount())
             entries.push_back(entry);
     std::ranges::sort(entries);
-    entries.erase(std::ranges::unique(entries).begin(), entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
     return entries;
 }
 
@@ -667,8 +667,8 @@ void CompareWindow::saveDifferences()
     std::ranges::copy(differingEntries(document_.table(), other_), std::back_inserter(differences));
     // A brought entry is kept as brought, whatever the table's length now.
     std::ranges::stable_sort(differences, {}, &EntryDifference::entry);
-    const auto repeated = std::ranges::unique(differences, {}, &EntryDifference::entry);
-    differences.erase(repeated.begin(), repeated.end());
+    const auto sameEntry = [](const EntryDifference& a, const EntryDifference& b) { return a.entry == b.entry; };
+    differences.erase(std::unique(differences.begin(), differences.end(), sameEntry), differences.end());
     const AnimPatch patch = named(differencePatch(other_, differences));
     writePatchFile(pathOf(patchFile_.fileName), patch);
     dialogs_.showNotice(QString::fromStdString(entriesText(patch.entries.size())) + QStringLiteral(" saved to ") +
