@@ -101,7 +101,7 @@ void CheckWindow::open(const QString& fileName)
     setWindowTitle(QStringLiteral("Check - ") + fileName);
     recheck();
     if (!isVisible())
-        placeBelowMainWindow(this);
+        placeBesideMainWindow(this, parentWidget(), BelowFirst);
     show();
     raise();
     activateWindow();

@@ -21,7 +21,11 @@ AnimPatch patchOnClipboard()
     try {
         return readAnimPatch(text.toStdString());
     } catch (const PatchError& error) {
-        throw PatchError("The clipboard holds no animation patch: " + error.message());
+        // A sentence, whatever the reason ends in: "... not JSON (line 1, column 1)."
+        std::string message = "The clipboard holds no animation patch: " + error.message();
+        if (!message.ends_with('.'))
+            message += '.';
+        throw PatchError(message);
     }
 }
 
@@ -35,8 +39,8 @@ QString entriesOf(std::size_t count)
 EntryTransfer::EntryTransfer(QWidget* mainWindow, AnimDocument& document, UserDialogs& dialogs)
     : QObject(mainWindow), mainWindow_(mainWindow), document_(document),
       dialogs_(dialogs), importDialog_{patchTypes(), {}, {}, QStringLiteral("Import patch")},
-      exportDialog_{patchTypes(), {}, {}, QStringLiteral("Export animated entries")}, compareDialog_{
-                                                                                          animDataTypes(), {}, {}, {}}
+      exportDialog_{patchTypes(), {}, {}, QStringLiteral("Export animated entries"), DialogPurpose::Save},
+      compareDialog_{animDataTypes(), {}, {}, {}}
 {
 }
 
@@ -47,28 +51,27 @@ void EntryTransfer::copyEntry(int entry)
         QString::fromStdString(writeAnimPatch(patchOfEntries(document_.table(), entries))));
 }
 
-void EntryTransfer::pasteEntry(std::optional<int> selected)
+void EntryTransfer::pasteEntry(int selected)
 {
     const AnimPatch patch = patchOnClipboard();
     if (patch.entries.size() != 1) {
-        applyAfterQuestion(QStringLiteral("Paste"), patch);
+        applyAfterQuestion(QStringLiteral("Paste"), patch, "The patch on the clipboard was refused: ");
         return;
     }
-    if (!selected) {
-        dialogs_.showNotice(QStringLiteral("Choose the entry to paste onto first."));
-        return;
-    }
-    const AnimPatch onto{{{*selected, patch.entries.front().values, {}}}};
-    const QString name = QStringLiteral("Paste onto ") + entryNumberText(*selected);
+    const AnimPatch onto{{{selected, patch.entries.front().values, {}}}};
+    const QString name = QStringLiteral("Paste onto ") + entryNumberText(selected);
     document_.apply(stepOf(name.toStdString(), onto, document_.table()));
 }
 
+// Refused as a file that is no patch is: "The patch changes.json was refused: ...".
 void EntryTransfer::importPatch(const std::string& initialDir)
 {
     if (!choose(importDialog_, initialDir))
         return;
-    const AnimPatch patch = readPatchFile(pathOf(importDialog_.fileName));
-    applyAfterQuestion(QStringLiteral("Import"), patch);
+    const std::filesystem::path file = pathOf(importDialog_.fileName);
+    const AnimPatch patch = readPatchFile(file);
+    applyAfterQuestion(QStringLiteral("Import"), patch,
+                       "The patch " + QFileInfo(importDialog_.fileName).fileName().toStdString() + " was refused: ");
 }
 
 void EntryTransfer::exportAnimated(const std::string& initialDir)
@@ -85,21 +88,28 @@ void EntryTransfer::exportAnimated(const std::string& initialDir)
                         QFileInfo(exportDialog_.fileName).fileName() + u'.');
 }
 
-void EntryTransfer::compareWithFile(const std::string& initialDir)
+void EntryTransfer::compareWithFile(const std::string& initialDir, const std::filesystem::path& tableFile)
 {
     if (!choose(compareDialog_, initialDir))
         return;
-    if (compare_ == nullptr)
+    if (compare_ == nullptr) {
         compare_ = new CompareWindow(document_, dialogs_, mainWindow_);
-    compare_->compareWith(pathOf(compareDialog_.fileName));
+        connect(compare_, &CompareWindow::entryToShow, this, &EntryTransfer::entryToShow);
+    }
+    compare_->compareWith(tableFile, pathOf(compareDialog_.fileName));
 }
 
 // The question names what the patch would change, which may be fewer entries
 // than it holds; a patch that would change nothing asks nothing. The step is
 // named by what it changes: "Paste of 12 entries".
-void EntryTransfer::applyAfterQuestion(const QString& command, const AnimPatch& patch)
+void EntryTransfer::applyAfterQuestion(const QString& command, const AnimPatch& patch, const std::string& refused)
 {
-    EditStep step = stepOf({}, patch, document_.table());
+    EditStep step;
+    try {
+        step = stepOf({}, patch, document_.table());
+    } catch (const PatchError& error) {
+        throw PatchError(refused + error.message());
+    }
     step.name = (command + QStringLiteral(" of ") + entriesOf(step.entries.size())).toStdString();
     if (step.empty()) {
         dialogs_.showNotice(QStringLiteral("The patch changes no entry: the table holds its values already."));

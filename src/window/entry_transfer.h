@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <filesystem>
 #include <string>
 
 #include <QObject>
@@ -28,14 +28,20 @@ public:
     // A patch of one entry gives the selected entry its values, whatever
     // number it carries; a patch of several is applied to its own numbers
     // after a question.
-    void pasteEntry(std::optional<int> selected);
+    void pasteEntry(int selected);
     // The dialogs start in initialDir, as diag1 does, until a file is chosen.
     void importPatch(const std::string& initialDir);
     void exportAnimated(const std::string& initialDir);
-    void compareWithFile(const std::string& initialDir);
+    // The compare window sets the table, read from tableFile, beside the chosen file.
+    void compareWithFile(const std::string& initialDir, const std::filesystem::path& tableFile);
+
+signals:
+    // The compare window asks for the entry to be chosen in the main window.
+    void entryToShow(int entry);
 
 private:
-    void applyAfterQuestion(const QString& command, const AnimPatch& patch);
+    // refused begins the error of a patch that does not fit the table.
+    void applyAfterQuestion(const QString& command, const AnimPatch& patch, const std::string& refused);
     bool choose(OpenFileDialog& dialog, const std::string& initialDir);
 
     QWidget* mainWindow_;

@@ -10,12 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 
 #include "platform/game_folder_record.h"
 #include "window/any_case_patterns.h"
+#include "window/screen_dialogs.h"
 #include "window/user_dialogs.h"
 
 namespace cadrelle {
@@ -51,11 +53,11 @@ QString dialogStartFolder(const std::string& initialDir)
     return folder.empty() ? QDir::currentPath() : pathText(folder);
 }
 
-FileChoiceDialog::FileChoiceDialog(const std::vector<FileType>& types, QWidget* parent)
+FileChoiceDialog::FileChoiceDialog(const std::vector<FileType>& types, DialogPurpose purpose, QWidget* parent)
     : QDialog(parent), lookIn_(new QComboBox), up_(new QToolButton), list_(new QListView), name_(new QLineEdit),
-      types_(new QComboBox)
+      types_(new QComboBox), fileTypes_(types), purpose_(purpose)
 {
-    setWindowTitle(tr("Open"));
+    setWindowTitle(purpose == DialogPurpose::Save ? tr("Save As") : tr("Open"));
     setSizeGripEnabled(true);
     files_.setIconProvider(&icons_);
     files_.setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Drives);
@@ -82,7 +84,7 @@ void FileChoiceDialog::layOut()
     up_->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
     up_->setToolTip(tr("Up One Level (Alt+Up)"));
     up_->setShortcut(QKeySequence(Qt::AltModifier | Qt::Key_Up));
-    auto* open = new QPushButton(tr("&Open"));
+    auto* open = new QPushButton(purpose_ == DialogPurpose::Save ? tr("&Save") : tr("&Open"));
     open->setDefault(true);
     auto* cancel = new QPushButton(tr("Cancel"));
     connect(open, &QPushButton::clicked, this, &FileChoiceDialog::accept);
@@ -134,19 +136,41 @@ void FileChoiceDialog::accept()
     const QString text = withoutTrailingSpaces(QDir::fromNativeSeparators(name_->text()));
     if (text.isEmpty())
         return;
-    const QString path = QDir::cleanPath(QDir(folder_).absoluteFilePath(text));
-    if (QFileInfo(path).isDir()) {
-        showFolder(path);
+    const QString typed = QDir::cleanPath(QDir(folder_).absoluteFilePath(text));
+    if (QFileInfo(typed).isDir()) {
+        showFolder(typed);
         name_->clear();
         return;
     }
     // A wildcard never names a file: as in the system's dialog, it filters the list.
     if (holdsWildcard(text)) {
-        showPattern(QFileInfo(path));
+        showPattern(QFileInfo(typed));
         return;
     }
+    const bool saving = purpose_ == DialogPurpose::Save;
+    const QString path = saving ? withDefaultExtension(typed) : typed;
+    if (saving && QFileInfo::exists(path) && !replaceConfirmed(path))
+        return;
     chosen_ = QDir::toNativeSeparators(path);
     QDialog::accept();
+}
+
+// A dot in the name is an extension of the user's own, or a name chosen
+// without one.
+QString FileChoiceDialog::withDefaultExtension(const QString& path) const
+{
+    const QString extension = fileTypes_[static_cast<std::size_t>(types_->currentIndex())].defaultExtension();
+    if (extension.isEmpty() || QFileInfo(path).fileName().contains(u'.'))
+        return path;
+    return path + u'.' + extension;
+}
+
+// As the system's save dialog asks, with No the default.
+bool FileChoiceDialog::replaceConfirmed(const QString& path)
+{
+    QMessageBox box(this);
+    setUpQuestionBox(box, tr("%1 already exists. Do you want to replace it?").arg(QFileInfo(path).fileName()));
+    return box.exec() == QMessageBox::Yes;
 }
 
 // Enter or a double click on a folder in the list opens it.

@@ -8,6 +8,7 @@
 #include <QFileSystemModel>
 
 #include "window/file_types.h"
+#include "window/user_dialogs.h"
 
 class QComboBox;
 class QFileInfo;
@@ -32,11 +33,14 @@ QString dialogStartFolder(const std::string& initialDir);
 // Any name is accepted, whether or not the file exists; a name that is a
 // folder opens that folder instead, and one with a wildcard ('*' or '?')
 // shows its folder's files that it matches. Spaces after the name are dropped.
+// A save dialog gives a name without an extension that of the chosen type,
+// and asks before it confirms a file that exists.
 class FileChoiceDialog : public QDialog {
     Q_OBJECT
 public:
     // The list shows the files that the selected type matches, the first at the start.
-    explicit FileChoiceDialog(const std::vector<FileType>& types, QWidget* parent = nullptr);
+    explicit FileChoiceDialog(const std::vector<FileType>& types, DialogPurpose purpose = DialogPurpose::Open,
+                              QWidget* parent = nullptr);
 
     // Shows folder, and fileName in the name field, selected.
     void start(const QString& folder, const QString& fileName);
@@ -54,6 +58,8 @@ private:
     void showChosenFile(const QModelIndex& index);
     void goUp();
     bool openFolderOfList();
+    QString withDefaultExtension(const QString& path) const;
+    bool replaceConfirmed(const QString& path);
 
     // The provider before the model: the model's thread asks it for icons
     // until the model is gone.
@@ -64,6 +70,8 @@ private:
     QListView* list_;
     QLineEdit* name_;
     QComboBox* types_;
+    std::vector<FileType> fileTypes_;
+    DialogPurpose purpose_;
     QString folder_;
     QString chosen_;
 };

@@ -2,6 +2,17 @@
 
 namespace cadrelle {
 
+QString FileType::defaultExtension() const
+{
+    if (!mask.startsWith(QStringLiteral("*.")))
+        return {};
+    const QString extension = mask.mid(2);
+    for (const QChar c : {u'*', u'?', u';', u'.'})
+        if (extension.contains(c))
+            return {};
+    return extension;
+}
+
 std::vector<FileType> animDataTypes()
 {
     return {{QStringLiteral("UO Animdata.Mul"), QStringLiteral("animdata.mul")},

@@ -13,6 +13,11 @@ struct FileType {
     QString description;
     QString mask;
 
+    // What a save dialog adds to a name typed without an extension while
+    // this type is chosen: "json" for the mask "*.json"; none for a mask of
+    // several patterns, of a whole name or with a wildcard after the dot.
+    QString defaultExtension() const;
+
     friend bool operator==(const FileType&, const FileType&) = default;
 };
 

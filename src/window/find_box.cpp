@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "window/companion_window.h"
+
 namespace cadrelle {
 namespace {
 
@@ -70,10 +72,15 @@ FindBox::FindBox(QWidget* mainWindow)
     enableFindNext();
 }
 
+// Beside the main window, where Qt would centre it on the entry list.
 void FindBox::showForTyping()
 {
     text_->selectAll();
     text_->setFocus();
+    if (!isVisible()) {
+        adjustSize();
+        placeBesideMainWindow(this, parentWidget(), RightFirst);
+    }
     show();
     raise();
     activateWindow();

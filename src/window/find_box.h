@@ -11,9 +11,10 @@ class QRadioButton;
 
 namespace cadrelle {
 
-// The Find box, as Notepad has it: not modal, above the main window, made
-// the first time it is asked for and only hidden when closed, so that it
-// keeps what was typed and chosen. Escape and Cancel close it.
+// The Find box, as Notepad has it: not modal, above the main window and
+// beside it, made the first time it is asked for and only hidden when
+// closed, so that it keeps what was typed and chosen. Escape and Cancel
+// close it.
 class FindBox : public QDialog {
     Q_OBJECT
 public:

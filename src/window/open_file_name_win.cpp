@@ -36,10 +36,15 @@ std::wstring openFileFilter(const std::vector<FileType>& types)
 // The system's dialog reopens at the last confirmed file when it is handed
 // its full path as the starting name: its folder, the name filled in.
 // Without one it starts in the initial folder, or, with none recorded, where
-// the system's default puts it.
+// the system's default puts it. A save dialog asks before it replaces a file,
+// and gives a name typed without an extension that of the chosen type: the
+// system takes it from the type's mask once it is handed any default.
 OpenFileNameRequest::OpenFileNameRequest(const OpenFileDialog& dialog, HWND owner)
     : filter_(openFileFilter(dialog.fileTypes)), initialDir_(localFolderOf(dialog.initialDir).wstring()),
-      title_(dialog.title.toStdWString()), path_(PathRoom, L'\0')
+      title_(dialog.title.toStdWString()),
+      defaultExtension_(dialog.fileTypes.empty() ? std::wstring()
+                                                 : dialog.fileTypes.front().defaultExtension().toStdWString()),
+      path_(PathRoom, L'\0')
 {
     const std::wstring start = startName(dialog.fileName);
     std::copy_n(start.begin(), std::min<std::size_t>(start.size(), PathRoom - 1), path_.begin());
@@ -54,6 +59,10 @@ OpenFileNameRequest::OpenFileNameRequest(const OpenFileDialog& dialog, HWND owne
     settings_.lpstrTitle = title_.empty() ? nullptr : title_.c_str();
     // No OFN_FILEMUSTEXIST or OFN_PATHMUSTEXIST: any typed name is taken.
     settings_.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
+    if (dialog.purpose == DialogPurpose::Save) {
+        settings_.Flags |= OFN_OVERWRITEPROMPT;
+        settings_.lpstrDefExt = defaultExtension_.empty() ? nullptr : defaultExtension_.c_str();
+    }
 }
 
 QString OpenFileNameRequest::chosenPath() const

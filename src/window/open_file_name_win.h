@@ -18,8 +18,8 @@ namespace cadrelle {
 // and mask, each ended by a zero, and one more zero after the last.
 std::wstring openFileFilter(const std::vector<FileType>& types);
 
-// Everything the system's open-file dialog is handed for one showing of a
-// dialog, with the buffer that it writes the chosen path into.
+// Everything the system's open-file or save dialog is handed for one showing
+// of a dialog, with the buffer that it writes the chosen path into.
 class OpenFileNameRequest {
 public:
     // The room for a chosen path: the longest that Windows takes.
@@ -37,6 +37,7 @@ private:
     std::wstring filter_;
     std::wstring initialDir_;
     std::wstring title_;
+    std::wstring defaultExtension_;
     std::vector<wchar_t> path_;
     OPENFILENAMEW settings_{};
 };

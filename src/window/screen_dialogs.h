@@ -24,5 +24,7 @@ public:
 void setUpNoticeBox(QMessageBox& box, const QString& text);
 // The error box: an error that ended a handler, with the stop icon.
 void setUpErrorBox(QMessageBox& box, const QString& text);
+// The question: Yes and No, No the default, so that Enter alone changes nothing.
+void setUpQuestionBox(QMessageBox& box, const QString& question);
 
 } // namespace cadrelle

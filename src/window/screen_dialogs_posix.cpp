@@ -31,7 +31,7 @@ DialogStart dialogStart(const OpenFileDialog& dialog)
 
 bool ScreenDialogs::execute(OpenFileDialog& dialog)
 {
-    FileChoiceDialog fileDialog(dialog.fileTypes, QApplication::activeWindow());
+    FileChoiceDialog fileDialog(dialog.fileTypes, dialog.purpose, QApplication::activeWindow());
     if (!dialog.title.isEmpty())
         fileDialog.setWindowTitle(dialog.title);
     const DialogStart start = dialogStart(dialog);

@@ -53,7 +53,8 @@ bool ScreenDialogs::execute(OpenFileDialog& dialog)
 {
     OpenFileNameRequest request(dialog, ownerWindow());
     const KeptCurrentFolder keptFolder;
-    if (!GetOpenFileNameW(&request.settings()))
+    const bool saving = dialog.purpose == DialogPurpose::Save;
+    if (!(saving ? GetSaveFileNameW(&request.settings()) : GetOpenFileNameW(&request.settings())))
         return false;
     dialog.fileName = request.chosenPath();
     return true;

@@ -30,6 +30,7 @@
 #include "window/find_box.h"
 #include "window/handler_guard.h"
 #include "window/list_context_menu.h"
+#include "window/window_command.h"
 #include "window/window_look.h"
 
 namespace cadrelle {
@@ -191,6 +192,8 @@ void TForm1::connectEvents()
     whenUserSelects(ui_->Frames, &TForm1::FramesClick);
     // Whoever selects, the commands on the chosen entry follow.
     connect(ui_->Items->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { updateActions(); });
+    connect(transfer_, &EntryTransfer::entryToShow, this,
+            [this](int entry) { runGuarded(dialogs_, [&] { showEntry(entry); }); });
 }
 
 void TForm1::connectDocument()
@@ -260,19 +263,10 @@ void TForm1::setUpMenus()
     offerContextMenu(ui_->Frames, framesMenu);
 }
 
-// A window-wide action has its key in this window; one with a widget's
-// context gets its key from the widgets it is added to.
 QAction* TForm1::addCommand(const QString& text, const QKeySequence& key, Qt::ShortcutContext context,
                             void (TForm1::*handler)())
 {
-    auto* command = new QAction(text, this);
-    command->setShortcut(key);
-    command->setShortcutContext(context);
-    command->setShortcutVisibleInContextMenu(true);
-    if (context == Qt::WindowShortcut)
-        addAction(command);
-    connect(command, &QAction::triggered, this, guarded(handler));
-    return command;
+    return addWindowCommand(this, text, key, context, guarded(handler));
 }
 
 void TForm1::updateActions()
@@ -289,10 +283,10 @@ void TForm1::updateActions()
     const bool entryChosen = selectedEntry().has_value();
     const bool loaded = document_->table().hasEntries();
     const bool listed = entryLines_->rowCount() > 0;
-    commands_.previewAnimation->setEnabled(entryChosen);
-    commands_.copyEntry->setEnabled(entryChosen);
-    for (QAction* command : {commands_.pasteEntry, commands_.compareWithFile, commands_.importPatch,
-                             commands_.exportAnimated, commands_.checkAnimations})
+    for (QAction* command : {commands_.previewAnimation, commands_.copyEntry, commands_.pasteEntry})
+        command->setEnabled(entryChosen);
+    for (QAction* command :
+         {commands_.compareWithFile, commands_.importPatch, commands_.exportAnimated, commands_.checkAnimations})
         command->setEnabled(loaded);
     for (QAction* command : {commands_.find, commands_.findNext, commands_.findPrevious})
         command->setEnabled(listed);
@@ -568,9 +562,17 @@ void TForm1::redo()
 // step of several, the chosen entry shows its values now, as after any change.
 void TForm1::showUndone(const std::vector<int>& entries)
 {
-    if (entries.size() != 1 || entries.front() >= entryLines_->rowCount())
+    if (entries.size() == 1)
+        showEntry(entries.front());
+}
+
+// An entry that the program or another window picks is chosen and shown as a
+// click on its line shows it.
+void TForm1::showEntry(int entry)
+{
+    if (entry >= entryLines_->rowCount())
         return;
-    selectEntryLine(entries.front());
+    selectEntryLine(entry);
     ItemsClick();
 }
 
@@ -642,12 +644,12 @@ void TForm1::copyEntry()
 
 void TForm1::pasteEntry()
 {
-    transfer_->pasteEntry(selectedEntry());
+    transfer_->pasteEntry(*selectedEntry());
 }
 
 void TForm1::compareWithFile()
 {
-    transfer_->compareWithFile(diag1.initialDir);
+    transfer_->compareWithFile(diag1.initialDir, animDataPath());
 }
 
 void TForm1::importPatch()

@@ -120,6 +120,7 @@ private:
     void undo();
     void redo();
     void showUndone(const std::vector<int>& entries);
+    void showEntry(int entry);
     bool unsavedChangesHandled();
     void previewAnimation();
     void copyEntry();

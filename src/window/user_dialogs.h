@@ -22,12 +22,18 @@ inline QString pathText(const std::filesystem::path& path)
     return QString::fromStdU16String(path.u16string());
 }
 
-// What the window keeps of one of its open-file dialogs between showings.
+// A dialog that picks a file to read, or one to write: a save dialog's
+// button says Save, it gives a name typed without an extension that of the
+// chosen file type, and it asks before an existing file is replaced.
+enum class DialogPurpose { Open, Save };
+
+// What the window keeps of one of its file dialogs between showings.
 struct OpenFileDialog {
     std::vector<FileType> fileTypes; // the first is selected on opening
     std::string initialDir;          // as the game records it, Windows style; empty: the current folder
     QString fileName;                // full path of the last confirmed choice
-    QString title = {};              // empty: the dialog's own, "Open"
+    QString title = {};              // empty: the dialog's own, "Open" or "Save As"
+    DialogPurpose purpose = DialogPurpose::Open;
 };
 
 // The answers to the question before unsaved changes would be lost.

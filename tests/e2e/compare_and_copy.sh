@@ -40,10 +40,10 @@ keys Menu
 keys m
 choose_in_dialog "$scratch/files/other.mul"
 
-step "in the compare window: Tab to its rows, Space selects the one differing row, Tab and Space copy it"
+step "in the compare window, which opens on its rows with the one differing row chosen: Tab and Space copy it"
 compare=$(wait_for_window '^Compare - other\.mul$')
 focus "$compare"
-keys Tab space Tab space
+keys Tab space
 
 step "the loaded file is still as it was: only Save writes it"
 cmp -s "$scratch/animdata-before.mul" "$scratch/files/animdata.mul" || fail "the copy wrote animdata.mul"

@@ -2,8 +2,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QStyleOptionMenuItem>
 #include <QTest>
 
+#include "data/anim_patch.h"
 #include "window_fixture.h"
 
 namespace cadrelle::test {
@@ -23,9 +25,21 @@ void PrintTo(const MenuLine& line, std::ostream* out)
     *out << '"' << line.text.toStdString() << "\" " << line.key.toStdString() << (line.enabled ? "" : " (disabled)");
 }
 
+// The text that the menu draws on an action's line: its own, and after a
+// tab the key, where the menu shows one.
+QString drawnText(const QMenu* menu, const QAction* action)
+{
+    struct Drawing : QMenu {
+        using QMenu::initStyleOption;
+    };
+    QStyleOptionMenuItem option;
+    (menu->*&Drawing::initStyleOption)(&option, action);
+    return option.text;
+}
+
 class Commands : public WindowTest {
 protected:
-    // Opens the list's menu by the Menu key and reads it; closes it again.
+    // Opens the list's menu by the Menu key and reads it as it is drawn; closes it again.
     std::vector<MenuLine> menuOf(QAbstractItemView* list, QList<QAction*>* actions = nullptr)
     {
         list->setFocus();
@@ -36,8 +50,10 @@ protected:
             return {};
         }
         std::vector<MenuLine> lines;
-        for (QAction* action : menu->actions())
-            lines.push_back({action->text().remove(u'&'), action->shortcut().toString(), action->isEnabled()});
+        for (QAction* action : menu->actions()) {
+            const QStringList drawn = drawnText(menu, action).remove(u'&').split(u'\t');
+            lines.push_back({drawn.value(0), drawn.value(1), action->isEnabled()});
+        }
         if (actions != nullptr)
             *actions = menu->actions();
         menu->close();
@@ -64,7 +80,7 @@ TEST_F(Commands, EachShowsWithItsKeyInEveryMenuThatOffersItAndIsEnabledWhenItCan
                                      {"", "", true}, // the separator
                                      {"Preview animation", "Ctrl+P", entryChosen},
                                      {"Copy entry", "Ctrl+C", entryChosen},
-                                     {"Paste entry", "Ctrl+V", loaded},
+                                     {"Paste entry", "Ctrl+V", entryChosen},
                                      {"Compare with another animdata.mul\u2026", "", loaded},
                                      {"Import patch\u2026", "", loaded},
                                      {"Export animated entries\u2026", "", loaded},
@@ -117,6 +133,12 @@ TEST_F(Commands, AKeyOfADisabledCommandDoesNothing)
     items()->setFocus();
     QTest::keyClick(items(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "before") << "no entry is chosen to copy";
+    // A patch of several entries, which would ask, with no entry chosen to paste onto.
+    const AnimEntry values = animEntry(1, 1, {7});
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(writeAnimPatch({{{0x0010, values, {}}, {0x0020, values, {}}}})));
+    QTest::keyClick(items(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.questions.empty()) << "no entry is chosen to paste onto";
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_TRUE(dialogs.notices.empty());
 }

@@ -148,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
             "PasteSeveralEntries",
             [](EditHistoryTest& fixture) {
                 putOnClipboard({{0x0100, LanternValues, {}}, {Torch, BrazierValues, {}}, {Brazier, BrazierValues, {}}});
+                fixture.selectEntry(Lantern);
                 fixture.dialogs.answerNext(true);
                 fixture.pressInItems(Qt::Key_V);
             },

@@ -150,19 +150,22 @@ TEST_F(EntryTransferTest, PastingSeveralEntriesAsksHowManyItChangesAndAppliesEac
 TEST_F(EntryTransferTest, TextThatIsNoValidPatchIsRefusedWithItsReasonAndChangesNothing)
 {
     const std::string valid = patchText({{Torch, LanternValues, {}}});
+    const QString noPatch = QStringLiteral("The clipboard holds no animation patch: ");
     const struct {
         const char* why;
         std::string text;
+        QString start;      // the window's words
         const char* reason; // a part of the error's text
     } cases[] = {
-        {"plain text", "brazier", "not JSON"},
-        {"an empty clipboard", "", "not JSON"},
-        {"another format", R"({"format": "other", "version": 1, "entries": []})", "format"},
-        {"past the end among several", patchText({{Torch, LanternValues, {}}, {0x4000, LanternValues, {}}}), "4000"},
+        {"plain text", "brazier", noPatch, "JSON"},
+        {"an empty clipboard", "", noPatch, ""},
+        {"another format", R"({"format": "other", "version": 1, "entries": []})", noPatch, "format"},
+        {"past the end among several", patchText({{Torch, LanternValues, {}}, {0x4000, LanternValues, {}}}),
+         QStringLiteral("The patch on the clipboard was refused: entry 4000 lies past the end"), ""},
         {"a count out of range",
          R"({"format": "cadrelle animdata patch", "version": 1, "entries": [{"entry": "0A12", "frameCount": 256}]})",
-         "frameCount"},
-        {"a cut document", valid.substr(0, valid.size() / 2), ""},
+         noPatch, "frameCount"},
+        {"a cut document", valid.substr(0, valid.size() / 2), noPatch, ""},
     };
     const Bytes before = tableImage(table);
     for (const auto& c : cases) {
@@ -172,14 +175,26 @@ TEST_F(EntryTransferTest, TextThatIsNoValidPatchIsRefusedWithItsReasonAndChanges
         selectEntry(Lantern);
         pasteBy(false);
         ASSERT_EQ(dialogs.errors.size(), 1u);
-        EXPECT_TRUE(dialogs.errors[0].startsWith("The clipboard holds no animation patch: ") ||
-                    dialogs.errors[0].contains("lies past the end"))
-            << dialogs.errors[0].toStdString();
+        EXPECT_TRUE(dialogs.errors[0].startsWith(c.start)) << dialogs.errors[0].toStdString();
+        EXPECT_TRUE(dialogs.errors[0].endsWith(u'.')) << dialogs.errors[0].toStdString();
         EXPECT_TRUE(dialogs.errors[0].contains(QString::fromLatin1(c.reason))) << dialogs.errors[0].toStdString();
         EXPECT_TRUE(dialogs.questions.empty());
         EXPECT_EQ(tableImage(table), before);
         expectShown("2", "9", {"1", "2"});
     }
+}
+
+TEST_F(EntryTransferTest, APatchOfNoEntriesChangesNothingAndSaysSo)
+{
+    putOnClipboard(patchText({}));
+    selectEntry(Lantern);
+    const Bytes before = tableImage(table);
+    pasteBy(false);
+    EXPECT_EQ(tableImage(table), before);
+    EXPECT_EQ(dialogs.notices, std::vector<QString>{"The patch changes no entry: the table holds its values already."});
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_TRUE(dialogs.errors.empty());
+    expectShown("2", "9", {"1", "2"});
 }
 
 TEST_F(EntryTransferTest, CtrlCAndCtrlVInAFieldStayTheField)
@@ -220,21 +235,37 @@ TEST_F(EntryTransferTest, ImportAppliesAPatchFileAfterTheQuestion)
     chooseListCommand(QStringLiteral("Import patch"));
     ASSERT_EQ(dialogs.opened.size(), 3u); // after the two of the Load
     EXPECT_EQ(dialogs.opened.back().fileTypes.front().mask, "*.json");
+    EXPECT_EQ(dialogs.opened.back().purpose, DialogPurpose::Open);
     EXPECT_EQ(dialogs.questions.size(), 1u);
     EXPECT_THAT(table.entry(Torch), SameBytesAs(newTorch));
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
+// Whether the text is no patch or a patch that the table cannot take.
 TEST_F(EntryTransferTest, ImportOfARefusedFileNamesItAndChangesNothing)
 {
-    const std::string patchPath = dir.file("broken.json");
-    writeBytes(patchPath, Bytes{'{'});
+    const struct {
+        const char* name;
+        std::string text;
+        QString start;
+    } cases[] = {
+        {"broken.json", "{", "The patch broken.json was refused: "},
+        {"newer.json", patchText({{Torch, LanternValues, {}}, {0x4000, LanternValues, {}}}),
+         "The patch newer.json was refused: entry 4000 lies past the end"},
+    };
     const Bytes before = tableImage(table);
-    dialogs.chooseNext(QString::fromStdString(patchPath));
-    chooseListCommand(QStringLiteral("Import patch"));
-    ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_TRUE(dialogs.errors[0].startsWith("The patch broken.json was refused: ")) << dialogs.errors[0].toStdString();
-    EXPECT_EQ(tableImage(table), before);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.errors.clear();
+        const std::string patchPath = dir.file(c.name);
+        writeBytes(patchPath, Bytes(c.text.begin(), c.text.end()));
+        dialogs.chooseNext(QString::fromStdString(patchPath));
+        chooseListCommand(QStringLiteral("Import patch"));
+        ASSERT_EQ(dialogs.errors.size(), 1u);
+        EXPECT_TRUE(dialogs.errors[0].startsWith(c.start)) << dialogs.errors[0].toStdString();
+        EXPECT_TRUE(dialogs.questions.empty());
+        EXPECT_EQ(tableImage(table), before);
+    }
 }
 
 TEST_F(EntryTransferTest, ExportWritesEveryAnimatedEntryWithItsName)
@@ -255,6 +286,7 @@ TEST_F(EntryTransferTest, ExportWritesEveryAnimatedEntryWithItsName)
         ++next;
     }
     EXPECT_EQ(dialogs.notices.back(), "3 entries exported to animated.json.");
+    EXPECT_EQ(dialogs.opened.back().purpose, DialogPurpose::Save);
     EXPECT_EQ(readBytes(animDataPath), fileBefore);
 }
 

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -403,6 +404,24 @@ TEST_F(Find, TheBoxIsMadeAtTheFirstCtrlFAndKeepsItsText)
 
     click(inBox<QPushButton>("Cancel"));
     EXPECT_FALSE(first->isVisible());
+}
+
+// Below the main window at its stored place, and above it lower down, where
+// Qt would centre it on the entry list.
+TEST_F(Find, TheBoxOpensBesideTheMainWindow)
+{
+    loadClassic();
+    const QRect screen = window->screen()->availableGeometry();
+    for (const QPoint mainWindowAt : {window->pos(), QPoint(window->x(), screen.bottom() - window->height() - 40)}) {
+        SCOPED_TRACE(mainWindowAt.y());
+        window->move(mainWindowAt);
+        ctrlF();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box()));
+        const QRect placed = box()->frameGeometry();
+        EXPECT_TRUE(screen.contains(placed));
+        EXPECT_FALSE(placed.intersects(window->frameGeometry()));
+        closeBox();
+    }
 }
 
 // A found entry is shown as a click on its line: ItemsClick once, and no

@@ -61,6 +61,37 @@ TEST(OpenFileNameRequest, HasTheDialogsSettings)
     EXPECT_EQ(settings.Flags & refused, 0u);
 }
 
+// The save dialog's own: the question before a file is replaced, and the
+// first type's extension, which the system replaces by that of the type
+// chosen in it.
+TEST(OpenFileNameRequest, ASaveDialogAsksBeforeReplacingAndHasTheTypesExtension)
+{
+    const std::vector<FileType> allFilesFirst{{"All files", "*.*"}, {"Animation patches (*.json)", "*.json"}};
+    const struct {
+        const char* what;
+        std::vector<FileType> types;
+        DialogPurpose purpose;
+        bool asksToReplace;
+        const wchar_t* extension;
+    } cases[] = {
+        {"save, patches", patchTypes(), DialogPurpose::Save, true, L"json"},
+        {"save, all files first", allFilesFirst, DialogPurpose::Save, true, nullptr},
+        {"save, pictures", {{"GIF images (*.gif)", "*.gif"}}, DialogPurpose::Save, true, L"gif"},
+        {"open, patches", patchTypes(), DialogPurpose::Open, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenFileNameRequest request(OpenFileDialog{c.types, "", {}, {}, c.purpose}, nullptr);
+        const OPENFILENAMEW& settings = request.settings();
+        EXPECT_EQ((settings.Flags & OFN_OVERWRITEPROMPT) != 0, c.asksToReplace);
+        if (c.extension == nullptr)
+            EXPECT_EQ(settings.lpstrDefExt, nullptr);
+        else
+            EXPECT_EQ(std::wstring(settings.lpstrDefExt), c.extension);
+        EXPECT_EQ(settings.Flags & (OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST), 0u);
+    }
+}
+
 QString native(const std::filesystem::path& path)
 {
     return QString::fromStdWString(path.wstring());

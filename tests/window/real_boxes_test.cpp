@@ -1,6 +1,8 @@
 #include <functional>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,6 +52,23 @@ TEST(RealBoxes, ShowTheTextWithOneOkButtonThatEnterAndEscapeAnswer)
             test::pressKey(box, c.key);
         });
         (dialogs.*c.show)(text);
+    }
+}
+
+// A title bar holds the window's icon and its close button beside the
+// caption, some 90 pixels where the caption's font is the program's.
+TEST(RealBoxes, AShortNoticeIsWideEnoughForItsTitle)
+{
+    for (void (ScreenDialogs::*show)(const QString&) : {&ScreenDialogs::showNotice, &ScreenDialogs::showError}) {
+        ScreenDialogs dialogs;
+        int width = 0;
+        const test::ModalAnswer answer([&](QWidget* modal) {
+            width = modal->width();
+            test::pressKey(modal, Qt::Key_Return);
+        });
+        (dialogs.*show)(QStringLiteral("Cannot find \"x\""));
+        const QFontMetrics caption(QApplication::font("QMdiSubWindowTitleBar"));
+        EXPECT_GE(width, caption.horizontalAdvance(QStringLiteral("Cadrelle by Quessel")) + 90);
     }
 }
 

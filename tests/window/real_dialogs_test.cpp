@@ -1,12 +1,15 @@
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -239,6 +242,86 @@ TEST_P(TypedName, AWildcardFiltersTheListAndTrailingSpacesAreDropped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TypedName, ::testing::ValuesIn(TypedCases), test::NameFromWhat{});
+
+// A name typed into a dialog of animation patches, in a folder that holds
+// old.json, then Enter; a question about replacing it is answered.
+struct SavedName {
+    const char* what;
+    DialogPurpose purpose;
+    QString typed;
+    int type; // chosen in the file types before; 0 leaves the first
+    std::optional<bool> replace;
+    QString chosen; // empty: the dialog stays open
+};
+
+void PrintTo(const SavedName& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+const SavedName SavedNames[] = {
+    {"the chosen type's extension", DialogPurpose::Save, "changes", 0, {}, "changes.json"},
+    {"none for all files", DialogPurpose::Save, "changes", 1, {}, "changes"},
+    {"an extension of the user's own", DialogPurpose::Save, "notes.txt", 0, {}, "notes.txt"},
+    {"an existing file, replaced", DialogPurpose::Save, "old", 0, true, "old.json"},
+    {"an existing file, kept", DialogPurpose::Save, "old", 0, false, {}},
+    {"an existing file typed whole", DialogPurpose::Save, "old.json", 0, true, "old.json"},
+    {"an open dialog adds nothing", DialogPurpose::Open, "changes", 0, {}, "changes"},
+    {"an open dialog asks nothing", DialogPurpose::Open, "old.json", 0, {}, "old.json"},
+};
+
+class SaveDialog : public ::testing::TestWithParam<SavedName> {};
+
+TEST_P(SaveDialog, GivesANameTheTypesExtensionAndAsksBeforeReplacingAFile)
+{
+    const SavedName& c = GetParam();
+    test::TempDir dir;
+    test::writeBytes(dir.file("old.json"), {1});
+    const QString folder = QString::fromStdString(dir.path().string());
+    OpenFileDialog settings{patchTypes(), "", folder + "/start.json", {}, c.purpose};
+    std::vector<QString> questions;
+    const bool confirmed = executeAnswered(settings, [&](QWidget* dialog) {
+        const bool saving = c.purpose == DialogPurpose::Save;
+        EXPECT_EQ(dialog->windowTitle(), saving ? "Save As" : "Open");
+        QStringList buttons;
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+            buttons.append(button->text().remove(u'&'));
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{"Cancel", saving ? "Save" : "Open"}));
+        auto* types = dialog->findChild<QComboBox*>("fileType");
+        types->setCurrentIndex(c.type);
+        auto* name = dialog->findChild<QLineEdit*>("fileName");
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, c.typed);
+        if (!c.replace) {
+            test::pressKey(dialog, Qt::Key_Return);
+        } else {
+            const test::ModalAnswer question([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                questions.push_back(box->text());
+                EXPECT_EQ(box->windowTitle(), "Cadrelle by Quessel");
+                EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::No));
+                if (*c.replace)
+                    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+                else
+                    test::pressKey(box, Qt::Key_Return);
+            });
+            test::pressKey(dialog, Qt::Key_Return);
+        }
+        if (c.chosen.isEmpty()) {
+            EXPECT_TRUE(dialog->isVisible());
+            test::pressKey(dialog, Qt::Key_Escape);
+        }
+    });
+    EXPECT_EQ(questions, c.replace ? std::vector<QString>{"old.json already exists. Do you want to replace it?"}
+                                   : std::vector<QString>{});
+    EXPECT_EQ(confirmed, !c.chosen.isEmpty());
+    EXPECT_EQ(settings.fileName, c.chosen.isEmpty() ? folder + "/start.json" : folder + "/" + c.chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveDialog, ::testing::ValuesIn(SavedNames), test::NameFromWhat{});
 
 TEST(FileDialogSetup, TheGamesWindowsFolderOpensInsideTheWinePrefix)
 {

@@ -2,69 +2,12 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
-
-#include <QScreen>
 
 #include "window/anim_document.h"
 #include "window/companion_window.h"
 #include "window/preview/preview_window.h"
 
 namespace cadrelle {
-namespace {
-
-constexpr int GapBesideMainWindow = 8;
-
-struct Cover {
-    int controls;
-    qint64 mainWindowArea;
-    auto operator<=>(const Cover&) const = default;
-};
-
-Cover coverAt(const QRect& preview, const QRect& mainWindow, std::span<const QRect> controls)
-{
-    const auto covered = std::count_if(controls.begin(), controls.end(),
-                                       [&](const QRect& control) { return control.intersects(preview); });
-    const QRect shared = preview & mainWindow;
-    return {static_cast<int>(covered), static_cast<qint64>(shared.width()) * shared.height()};
-}
-
-} // namespace
-
-QPoint previewPlace(const QRect& room, const QRect& mainWindow, std::span<const QRect> controls, QSize preview)
-{
-    const int width = preview.width();
-    const int height = preview.height();
-    std::vector<QPoint> places = {
-        {mainWindow.left() + mainWindow.width() + GapBesideMainWindow, mainWindow.top()},
-        {mainWindow.left(), mainWindow.top() + mainWindow.height() + GapBesideMainWindow},
-        {mainWindow.left() - GapBesideMainWindow - width, mainWindow.top()},
-        {mainWindow.left(), mainWindow.top() - GapBesideMainWindow - height},
-    };
-    // A place that covers as few controls as can be has, or can be given,
-    // each of its edges on an edge of the room or of a control.
-    std::vector<int> lefts{room.left(), room.right() + 1 - width};
-    std::vector<int> tops{room.top(), room.bottom() + 1 - height};
-    for (const QRect& control : controls) {
-        lefts.insert(lefts.end(), {control.right() + 1, control.left() - width});
-        tops.insert(tops.end(), {control.bottom() + 1, control.top() - height});
-    }
-    for (const int left : lefts)
-        for (const int top : tops)
-            places.emplace_back(left, top);
-
-    QPoint best;
-    std::optional<Cover> least;
-    for (const QPoint& wanted : places) {
-        const QPoint place = keptInside(room, wanted, preview);
-        const Cover cover = coverAt(QRect(place, preview), mainWindow, controls);
-        if (!least || cover < *least) {
-            least = cover;
-            best = place;
-        }
-    }
-    return best;
-}
 
 EntryPreview::EntryPreview(QWidget* mainWindow, const AnimDocument& document, FrameTickerSource tickers)
     : QObject(mainWindow), mainWindow_(mainWindow), document_(document), tickers_(std::move(tickers))
@@ -161,21 +104,12 @@ void EntryPreview::exportAnimation(ExportKind kind, ExportedAnimation animation)
     export_.run(kind, animation, window_->exportStart(), folder, *dialogs_, over);
 }
 
-// Before it is first shown the preview has no frame yet: it will get one as
-// large as the main window's.
+// To its right, else below it, to its left or above it, wherever the screen
+// holds the whole preview.
 void EntryPreview::placeByMainWindow()
 {
     window_->adjustSize();
-    const QScreen* screen = mainWindow_->screen();
-    if (screen == nullptr)
-        return;
-    const QRect mainWindow = mainWindow_->frameGeometry();
-    const QSize frame = mainWindow.size() - mainWindow_->size();
-    std::vector<QRect> controls;
-    for (const QWidget* control : mainWindow_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!control->isWindow() && control->isVisible())
-            controls.emplace_back(control->mapToGlobal(QPoint(0, 0)), control->size());
-    window_->move(previewPlace(screen->availableGeometry(), mainWindow, controls, window_->size() + frame));
+    placeBesideMainWindow(window_, mainWindow_, RightFirst);
 }
 
 } // namespace cadrelle

@@ -1,13 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <vector>
 
 #include <QObject>
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QString>
 
 #include "data/anim_table.h"
@@ -21,13 +17,6 @@
 class QWidget;
 
 namespace cadrelle {
-
-// Where the preview's frame goes, its top-left corner, given the room of the
-// screen, the main window's frame and its controls. Beside the main window,
-// to its right, else below it, to its left or above it, wherever the room
-// holds the whole preview; where it does not, the place in the room that
-// covers the fewest controls, and of those the least of the main window.
-QPoint previewPlace(const QRect& room, const QRect& mainWindow, std::span<const QRect> controls, QSize preview);
 
 class AnimDocument;
 class PreviewWindow;
