@@ -151,7 +151,7 @@ protected:
 TEST_P(ExportAsShown, TheGifHoldsEveryFrameAsThePreviewPaintsItAtTheGamesTiming)
 {
     showAsTheCaseSays();
-    exportByButton("Export as GIF", QStringLiteral("anim"));
+    exportByButton("Export as GIF", QStringLiteral("anim.gif"));
     ASSERT_EQ(dialogs.errors, std::vector<QString>{});
     EXPECT_EQ(dialogs.notices, std::vector<QString>{QStringLiteral("3 frames exported to anim.gif.")});
     const ReadGif gif = readGif(dir.path() / "anim.gif");
@@ -165,7 +165,7 @@ TEST_P(ExportAsShown, TheGifHoldsEveryFrameAsThePreviewPaintsItAtTheGamesTiming)
 TEST_P(ExportAsShown, ThePngStripHoldsTheFramesSideBySideAsThePreviewPaintsThem)
 {
     showAsTheCaseSays();
-    exportByButton("Export as PNG strip", QStringLiteral("strip"));
+    exportByButton("Export as PNG strip", QStringLiteral("strip.png"));
     ASSERT_EQ(dialogs.errors, std::vector<QString>{});
     QImage strip(QString::fromStdString((dir.path() / "strip.png").string()));
     ASSERT_FALSE(strip.isNull());
@@ -214,31 +214,36 @@ TEST_F(PreviewExport, CancellingTheChoicesChoosesNoFile)
               (std::vector<std::string>{"animdata.mul", "art.mul", "artidx.mul", "tiledata.mul"}));
 }
 
-// The name gets ".gif" unless it has it; an existing file is replaced only
-// after the question, and a No writes nothing.
-TEST_F(PreviewExport, TheFileGetsItsExtensionAndReplacesAnotherOnlyAfterAQuestion)
+// A save dialog, whose own tests show that it adds the type's extension and
+// asks before a file is replaced, opening on the entry's number in the last
+// file's folder.
+TEST_F(PreviewExport, TheFileIsChosenInASaveDialogOfTheKindsType)
 {
     openPreview();
-    writeBytes(dir.path() / "flame.gif", {'o', 'l', 'd'});
-    dialogs.answerNext(false);
-    exportByButton("Export as GIF", QStringLiteral("flame"));
-    EXPECT_EQ(dialogs.questions,
-              std::vector<QString>{QStringLiteral("flame.gif already exists. Do you want to replace it?")});
-    EXPECT_EQ(readBytes(dir.path() / "flame.gif"), (Bytes{'o', 'l', 'd'}));
-    EXPECT_TRUE(dialogs.notices.empty());
-
-    dialogs.answerNext(true);
-    exportByButton("Export as GIF", QStringLiteral("FLAME.GIF"));
-    EXPECT_EQ(readGif(dir.path() / "FLAME.GIF").images.size(), 3u) << "a name with the extension in any case";
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "FLAME.GIF.gif"));
-    // The dialog opens again in the last file's folder, with the entry's number.
-    EXPECT_EQ(dialogs.opened.back().fileName, QString::fromStdString((dir.path() / "0020.gif").string()));
+    const std::filesystem::path folder = dir.path() / "exports";
+    std::filesystem::create_directory(folder);
+    const std::size_t loadDialogs = dialogs.opened.size();
+    exportByButton("Export as GIF", QStringLiteral("exports/flame.gif"));
+    exportByButton("Export as GIF", QStringLiteral("exports/again.gif"));
+    exportByButton("Export as PNG strip", QStringLiteral("strip.png"));
+    ASSERT_EQ(dialogs.opened.size(), loadDialogs + 3);
+    const struct {
+        QString extension;
+        std::filesystem::path suggested;
+    } expected[] = {{"gif", dir.path() / "0020.gif"}, {"gif", folder / "0020.gif"}, {"png", dir.path() / "0020.png"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const OpenFileDialog& shown = dialogs.opened[loadDialogs + i];
+        EXPECT_EQ(shown.purpose, DialogPurpose::Save) << i;
+        EXPECT_EQ(shown.fileTypes.at(0).defaultExtension(), expected[i].extension) << i;
+        EXPECT_EQ(shown.fileName, QString::fromStdString(expected[i].suggested.string())) << i;
+    }
+    EXPECT_EQ(readGif(folder / "again.gif").images.size(), 3u);
 }
 
 TEST_F(PreviewExport, AFileThatCannotBeWrittenGivesTheErrorBoxAndNothingElse)
 {
     openPreview();
-    exportByButton("Export as PNG strip", QStringLiteral("no such folder/strip"));
+    exportByButton("Export as PNG strip", QStringLiteral("no such folder/strip.png"));
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_TRUE(dialogs.errors[0].startsWith(QStringLiteral("Cannot create file"))) << dialogs.errors[0].toStdString();
     EXPECT_TRUE(dialogs.notices.empty());
@@ -252,7 +257,7 @@ TEST_F(PreviewExport, TheEntryPointExportsTheChosenEntryInThePreviewsHue)
     loadWithArt(Pictures, Played, animEntry(0, 0));
     entryPreview().setDialogs(dialogs);
     const SelectedEntry neighbour{Entry + 1, QStringLiteral("lantern")};
-    dialogs.chooseNext(QString::fromStdString((dir.path() / "unopened").string()));
+    dialogs.chooseNext(QString::fromStdString((dir.path() / "unopened.gif").string()));
     {
         const ModalAnswer choices([](QWidget* dialog) { pressKey(dialog, Qt::Key_Return); });
         entryPreview().exportEntry(ExportKind::Gif, neighbour);
@@ -267,7 +272,7 @@ TEST_F(PreviewExport, TheEntryPointExportsTheChosenEntryInThePreviewsHue)
     selectEntry(Entry);
     openByCtrlP();
     inPreview<QSpinBox>("Hue")->setValue(2);
-    dialogs.chooseNext(QString::fromStdString((dir.path() / "hued").string()));
+    dialogs.chooseNext(QString::fromStdString((dir.path() / "hued.gif").string()));
     {
         const ModalAnswer choices([](QWidget* dialog) { pressKey(dialog, Qt::Key_Return); });
         entryPreview().exportEntry(ExportKind::Gif, neighbour);

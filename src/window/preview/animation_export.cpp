@@ -1,7 +1,5 @@
 #include "window/preview/animation_export.h"
 
-#include <QFileInfo>
-
 #include "platform/int_text.h"
 #include "platform/path_text.h"
 #include "platform/replace_file.h"
@@ -50,11 +48,6 @@ QString framesText(std::size_t count)
 
 } // namespace
 
-QString withExtension(const QString& name, const QString& extension)
-{
-    return name.endsWith(extension, Qt::CaseInsensitive) ? name : name + extension;
-}
-
 void AnimationExport::run(ExportKind kind, const ExportedAnimation& animation, const ExportChoices& start,
                           const std::filesystem::path& folder, UserDialogs& dialogs, QWidget* parent)
 {
@@ -71,8 +64,9 @@ void AnimationExport::run(ExportKind kind, const ExportedAnimation& animation, c
     });
 }
 
-// The dialog suggests the entry's number for a name; an existing file is
-// replaced only after a question.
+// The dialog suggests the entry's number for a name. As a save dialog it
+// gives a name typed without an extension the type's, and asks before an
+// existing file is replaced.
 std::optional<std::filesystem::path>
 AnimationExport::chooseFile(ExportKind kind, int number, const std::filesystem::path& folder, UserDialogs& dialogs)
 {
@@ -81,18 +75,12 @@ AnimationExport::chooseFile(ExportKind kind, int number, const std::filesystem::
     const std::filesystem::path lastFolder = dialog.fileName.isEmpty() ? folder : pathOf(dialog.fileName).parent_path();
     dialog.fileTypes = file.types;
     dialog.title = file.title;
+    dialog.purpose = DialogPurpose::Save;
     dialog.fileName =
         QString::fromStdString(utf8Text(lastFolder / intToHex4(static_cast<std::uint32_t>(number)))) + file.extension;
     if (!dialogs.execute(dialog))
         return std::nullopt;
-    dialog.fileName = withExtension(dialog.fileName, file.extension);
-    const std::filesystem::path path = pathOf(dialog.fileName);
-    std::error_code error;
-    if (std::filesystem::exists(path, error) &&
-        !dialogs.ask(QFileInfo(dialog.fileName).fileName() +
-                     QStringLiteral(" already exists. Do you want to replace it?")))
-        return std::nullopt;
-    return path;
+    return pathOf(dialog.fileName);
 }
 
 } // namespace cadrelle

@@ -43,7 +43,4 @@ private:
     OpenFileDialog stripDialog_;
 };
 
-// The name with the extension added unless it ends in it already, in any case.
-QString withExtension(const QString& name, const QString& extension);
-
 } // namespace cadrelle
