@@ -15,15 +15,6 @@
 namespace cadrelle::cli {
 namespace {
 
-// Under a partial hue only the grey pixels of an item with the PartialHue
-// flag take it; without tiledata.mul no item has it.
-PartialHueItems partialHueItems(const AnimTable& table, bool namesRead)
-{
-    if (!namesRead)
-        return {};
-    return [&names = table.names()](int item) { return (names.flags(item) & ItemFlag::PartialHue) != 0; };
-}
-
 Hue requestedHue(const GifRequest& request)
 {
     const std::filesystem::path path = fileInFolder(request.artFolder, HuesFileName);
@@ -55,7 +46,7 @@ Outcome gif(const GifRequest& request)
         const AnimEntry& animEntry = table->entry(*entry);
         std::vector<FrameArt> frames = framesWithArt(animationFrames(*entry, animEntry).items, &*art);
         if (request.hue != 0)
-            frames = huedFrames(frames, requestedHue(request), partialHueItems(*table, request.tileData.has_value()));
+            frames = huedFrames(frames, requestedHue(request), partialHueItemsOf(table->names()));
         const std::string name = request.tileData ? ansiToUtf8(table->names().name(*entry)) : std::string();
         const std::vector<std::uint8_t> file =
             animationGif(frames, animEntry.FrameInterval, request.choices, gifComment(*entry, name));

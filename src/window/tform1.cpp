@@ -118,7 +118,7 @@ TForm1::TForm1(AnimTable& table, UserDialogs& dialogs, GameExePathSource gameExe
                QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), dialogs_(dialogs), gameExePath_(std::move(gameExePath)),
       document_(new AnimDocument(table, this)), entryLines_(new EntryListModel(this)),
-      preview_(new EntryPreview(this, *document_, std::move(previewTickers))),
+      preview_(new EntryPreview(this, *document_, dialogs_, std::move(previewTickers))),
       transfer_(new EntryTransfer(this, *document_, dialogs_)), diag1{animDataTypes(), {}, {}}, diag2{tileDataTypes(),
                                                                                                       {},
                                                                                                       {}}
@@ -229,6 +229,10 @@ void TForm1::setUpCommands()
         addCommand(QStringLiteral("&Import patch\u2026"), {}, Qt::WindowShortcut, &TForm1::importPatch);
     commands_.exportAnimated =
         addCommand(QStringLiteral("&Export animated entries\u2026"), {}, Qt::WindowShortcut, &TForm1::exportAnimated);
+    commands_.exportGif =
+        addCommand(QStringLiteral("Export as GI&F\u2026"), {}, Qt::WindowShortcut, &TForm1::exportGif);
+    commands_.exportPngStrip =
+        addCommand(QStringLiteral("Export as P&NG strip\u2026"), {}, Qt::WindowShortcut, &TForm1::exportPngStrip);
     commands_.checkAnimations =
         addCommand(QStringLiteral("C&heck animations\u2026"), {}, Qt::WindowShortcut, &TForm1::checkAnimations);
     commands_.find =
@@ -258,7 +262,8 @@ void TForm1::setUpMenus()
         menu->addActions(onEntries);
     }
     setUpAnimationMenus(itemsMenu, framesMenu);
-    itemsMenu->addActions({commands_.checkAnimations, commands_.find});
+    itemsMenu->addSeparator();
+    itemsMenu->addActions({commands_.exportGif, commands_.exportPngStrip, commands_.checkAnimations, commands_.find});
     offerContextMenu(ui_->Items, itemsMenu);
     offerContextMenu(ui_->Frames, framesMenu);
 }
@@ -283,7 +288,8 @@ void TForm1::updateActions()
     const bool entryChosen = selectedEntry().has_value();
     const bool loaded = document_->table().hasEntries();
     const bool listed = entryLines_->rowCount() > 0;
-    for (QAction* command : {commands_.previewAnimation, commands_.copyEntry, commands_.pasteEntry})
+    for (QAction* command : {commands_.previewAnimation, commands_.copyEntry, commands_.pasteEntry, commands_.exportGif,
+                             commands_.exportPngStrip})
         command->setEnabled(entryChosen);
     for (QAction* command :
          {commands_.compareWithFile, commands_.importPatch, commands_.exportAnimated, commands_.checkAnimations})
@@ -580,6 +586,19 @@ void TForm1::previewAnimation()
 {
     if (const std::optional<SelectedEntry> selected = selectedForPreview())
         preview_->open(*selected);
+}
+
+// In the preview's hue, from its zoom and ground, whichever entry it shows.
+void TForm1::exportGif()
+{
+    if (const std::optional<SelectedEntry> selected = selectedForPreview())
+        preview_->exportEntry(ExportKind::Gif, *selected);
+}
+
+void TForm1::exportPngStrip()
+{
+    if (const std::optional<SelectedEntry> selected = selectedForPreview())
+        preview_->exportEntry(ExportKind::PngStrip, *selected);
 }
 
 // Finding an entry by its name.

@@ -86,6 +86,8 @@ private:
         QAction* compareWithFile;
         QAction* importPatch;
         QAction* exportAnimated;
+        QAction* exportGif;
+        QAction* exportPngStrip;
         QAction* checkAnimations;
         QAction* find;
         QAction* findNext;
@@ -128,6 +130,8 @@ private:
     void compareWithFile();
     void importPatch();
     void exportAnimated();
+    void exportGif();
+    void exportPngStrip();
     void checkAnimations();
     void showEntryAsClicked(int entry);
     void find();

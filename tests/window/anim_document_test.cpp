@@ -27,14 +27,6 @@ protected:
     }
 
     // The four bytes of the item's flags in the classic file.
-    static Bytes withFlags(Bytes file, int item, std::uint32_t flags)
-    {
-        for (std::size_t i = 0; i < 4; ++i)
-            file[ClassicTiles.recordOffset(static_cast<std::size_t>(item)) + i] =
-                static_cast<std::uint8_t>(flags >> (8 * i));
-        return file;
-    }
-
     TempDir dir;
     const std::string animDataPath = dir.file("animdata.mul");
     const std::string tileDataPath = dir.file("tiledata.mul");

@@ -90,6 +90,9 @@ TEST_F(Commands, EachShowsWithItsKeyInEveryMenuThatOffersItAndIsEnabledWhenItCan
     const auto itemsMenu = [&](bool entryChosen, bool loaded, bool listed) {
         std::vector<MenuLine> lines = menu(entryChosen, loaded);
         lines.push_back({"Give every frame's item this animation", "", entryChosen});
+        lines.push_back({"", "", true});
+        lines.push_back({"Export as GIF\u2026", "", entryChosen});
+        lines.push_back({"Export as PNG strip\u2026", "", entryChosen});
         lines.push_back({"Check animations\u2026", "", loaded});
         lines.push_back({"Find\u2026", "Ctrl+F", listed});
         return lines;

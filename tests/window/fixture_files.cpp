@@ -42,4 +42,12 @@ Bytes tileDataBytes(const std::map<int, std::string>& names, const TileLayout& l
     return bytes;
 }
 
+Bytes withFlags(Bytes file, int item, std::uint32_t flags)
+{
+    for (std::size_t i = 0; i < 4; ++i)
+        file.at(ClassicTiles.recordOffset(static_cast<std::size_t>(item)) + i) =
+            static_cast<std::uint8_t>(flags >> (8 * i));
+    return file;
+}
+
 } // namespace cadrelle::test

@@ -24,4 +24,7 @@ std::size_t animEntryOffset(int entry);
 Bytes tileDataBytes(const std::map<int, std::string>& names, const TileLayout& layout = ClassicTiles,
                     std::size_t blocks = TileLayout::ClassicItems / TileLayout::RecordsPerBlock);
 
+// The classic file with the item record's flags set to these.
+Bytes withFlags(Bytes file, int item, std::uint32_t flags);
+
 } // namespace cadrelle::test

@@ -80,7 +80,6 @@ protected:
         loadWithArt(Pictures, Played);
         selectEntry(Entry);
         openByCtrlP();
-        entryPreview().setDialogs(dialogs);
     }
     EntryPreview& entryPreview() const { return *window->findChild<EntryPreview*>(); }
     FrameCanvas* frameCanvas() const { return inPreview<FrameCanvas>("Canvas"); }
@@ -249,38 +248,40 @@ TEST_F(PreviewExport, AFileThatCannotBeWrittenGivesTheErrorBoxAndNothingElse)
     EXPECT_TRUE(dialogs.notices.empty());
 }
 
-// The main window's menu exports the chosen entry, whichever the preview
-// shows, in the preview's hue; also before any preview was opened.
-TEST_F(PreviewExport, TheEntryPointExportsTheChosenEntryInThePreviewsHue)
+// The entry list's menu exports the chosen entry in the preview's hue; also
+// before any preview was opened.
+TEST_F(PreviewExport, TheEntryListsMenuExportsTheChosenEntryInThePreviewsHue)
 {
     writeHues(dir.path(), std::vector<Hue>{Hue{}, rampHue()});
     loadWithArt(Pictures, Played, animEntry(0, 0));
-    entryPreview().setDialogs(dialogs);
-    const SelectedEntry neighbour{Entry + 1, QStringLiteral("lantern")};
-    dialogs.chooseNext(QString::fromStdString((dir.path() / "unopened.gif").string()));
-    {
+    const auto exportByMenu = [&](const char* name) {
+        dialogs.chooseNext(QString::fromStdString((dir.path() / name).string()));
+        selectEntry(Entry + 1);
+        items()->setFocus();
+        QTest::keyClick(items(), Qt::Key_Menu);
+        QMenu* menu = shownMenu();
+        ASSERT_NE(menu, nullptr);
         const ModalAnswer choices([](QWidget* dialog) { pressKey(dialog, Qt::Key_Return); });
-        entryPreview().exportEntry(ExportKind::Gif, neighbour);
-    }
+        QTest::keyClick(menu, Qt::Key_F); // Export as GIF
+    };
+    exportByMenu("unopened.gif");
     ReadGif gif = readGif(dir.path() / "unopened.gif");
     ASSERT_EQ(gif.images.size(), 1u) << "an entry without animation is its own item, still";
     EXPECT_EQ(gif.images[0].size(), QSize(7, 3) * 2) << "at the preview's first zoom";
     EXPECT_EQ(gif.images[0].pixel(0, 0), grey(20));
+    EXPECT_FALSE(preview() != nullptr && preview()->isVisible()) << "no preview opened for it";
 
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     selectEntry(Entry);
     openByCtrlP();
     inPreview<QSpinBox>("Hue")->setValue(2);
-    dialogs.chooseNext(QString::fromStdString((dir.path() / "hued.gif").string()));
-    {
-        const ModalAnswer choices([](QWidget* dialog) { pressKey(dialog, Qt::Key_Return); });
-        entryPreview().exportEntry(ExportKind::Gif, neighbour);
-    }
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    exportByMenu("hued.gif");
     gif = readGif(dir.path() / "hued.gif");
     ASSERT_EQ(gif.images.size(), 1u);
     EXPECT_EQ(gif.images[0].pixel(0, 0), rampHue().colours[20]);
-    EXPECT_EQ(preview()->entry().number, Entry) << "the preview still shows its own entry";
+    EXPECT_EQ(dialogs.notices, (std::vector<QString>{QStringLiteral("1 frame exported to unopened.gif."),
+                                                     QStringLiteral("1 frame exported to hued.gif.")}));
 }
 
 // cadrelle-cli gif with the same choices writes the very same bytes.

@@ -24,10 +24,12 @@ Found find(const QImage& image, std::uint32_t argb)
     return found;
 }
 
-void Preview::loadWithArt(const std::map<int, Bytes>& art, const AnimEntry& entry, const AnimEntry& neighbour)
+void Preview::loadWithArt(const std::map<int, Bytes>& art, const AnimEntry& entry, const AnimEntry& neighbour,
+                          std::uint32_t neighbourFlags)
 {
     writeMulArt(dir.path(), art);
-    const Bytes names = tileDataBytes({{Entry, "brazier"}, {Entry + 1, "lantern"}});
+    const Bytes names =
+        withFlags(tileDataBytes({{Entry, "brazier"}, {Entry + 1, "lantern"}}), Entry + 1, neighbourFlags);
     loadFiles(animDataBytes({{Entry, entry}, {Entry + 1, neighbour}}), &names);
 }
 

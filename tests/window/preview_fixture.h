@@ -46,9 +46,10 @@ class Preview : public WindowTest {
 protected:
     Preview() : Preview(std::make_shared<SteppedTicks>()) {}
 
-    // Pictures by item; the entry Entry and its neighbour Entry + 1 as given.
+    // Pictures by item; the entry Entry and its neighbour Entry + 1 as given,
+    // and the neighbour's item with these flags in tiledata.mul.
     void loadWithArt(const std::map<int, Bytes>& art, const AnimEntry& entry,
-                     const AnimEntry& neighbour = animEntry(0, 0));
+                     const AnimEntry& neighbour = animEntry(0, 0), std::uint32_t neighbourFlags = 0);
 
     PreviewWindow* preview() const { return window->findChild<PreviewWindow*>(QStringLiteral("Preview")); }
     template <typename Control>

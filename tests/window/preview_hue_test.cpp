@@ -66,11 +66,11 @@ constexpr int Thumbnails = 4 + 64;  // the padding, and pictures of 64 pixels at
 
 class PreviewHue : public Preview {
 protected:
-    void openWithHues(const Bytes* hues)
+    void openWithHues(const Bytes* hues, std::uint32_t secondItemFlags = 0)
     {
         if (hues != nullptr)
             writeBytes(dir.path() / "hues.mul", *hues);
-        loadWithArt(GreyAndRed, animEntry(2, 1, {0, 1}));
+        loadWithArt(GreyAndRed, animEntry(2, 1, {0, 1}), animEntry(0, 0), secondItemFlags);
         selectEntry(Entry);
         openByCtrlP();
     }
@@ -91,7 +91,6 @@ protected:
         QTest::keyClicks(hueBox(), number);
     }
     void stepForward() { click(inPreview<QPushButton>("Step forward")); }
-    EntryPreview& entryPreview() const { return *window->findChild<EntryPreview*>(); }
 };
 
 TEST_F(PreviewHue, WithoutHuesMulTheBoxIsOffAndSaysWhereItLooked)
@@ -135,17 +134,12 @@ TEST_F(PreviewHue, AHueColoursTheCanvasAndTheStripAtOnceAndStaysForTheNextEntry)
     EXPECT_EQ(find(canvas(), LightGrey).pixels, 6 * ZoomedPixels);
 }
 
-// Only the item that the setting names wears the hue partially: its red
-// keeps its colour, its grey takes the hue's.
+// Only the item with the PartialHue flag in tiledata.mul wears the hue
+// partially: its red keeps its colour, its grey takes the hue's.
 TEST_F(PreviewHue, AnItemThatWearsItsHuePartiallyKeepsItsColours)
 {
     const Bytes hues = huesFile(testHues(16));
-    std::vector<int> asked;
-    openWithHues(&hues);
-    entryPreview().setPartialHueItems([&asked](int item) {
-        asked.push_back(item);
-        return item == Entry + 1;
-    });
+    openWithHues(&hues, 0x00040000);
     typeHue(QStringLiteral("3"));
     const std::uint32_t fullGrey = testHue(3).colours[10];
     EXPECT_EQ(find(canvas(), fullGrey).pixels, 4 * 6 * ZoomedPixels);
@@ -153,7 +147,6 @@ TEST_F(PreviewHue, AnItemThatWearsItsHuePartiallyKeepsItsColours)
     EXPECT_EQ(find(canvas(), testHue(3).colours[20]).pixels, 6 * ZoomedPixels);
     EXPECT_EQ(find(canvas(), DeepRed).pixels, 6 * ZoomedPixels);
     EXPECT_EQ(find(canvas(), testHue(3).colours[25]).pixels, 0);
-    EXPECT_NE(std::find(asked.begin(), asked.end(), Entry + 1), asked.end());
 }
 
 TEST_F(PreviewHue, AHuePastTheFilesLastShowsTheArtUncolouredAndACutBlockIsNamed)

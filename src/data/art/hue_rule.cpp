@@ -5,6 +5,11 @@
 
 namespace cadrelle {
 
+PartialHueItems partialHueItemsOf(const ItemNameTable& names)
+{
+    return [&names](int item) { return (names.flags(item) & ItemFlag::PartialHue) != 0; };
+}
+
 // The preview hues every frame of each entry it follows: the pixels go
 // through the rule in one tight loop, its choice of partial made once.
 ArtPicture huedPicture(const ArtPicture& picture, const Hue& hue, bool partial)

@@ -7,12 +7,17 @@
 
 #include "data/art/hue_table.h"
 #include "data/art/item_art.h"
+#include "data/item_name_table.h"
 
 namespace cadrelle {
 
 // Whether the item wears its hue partially: the PartialHue flag
 // (0x00040000) of the item in tiledata.mul.
 using PartialHueItems = std::function<bool(int item)>;
+
+// The items whose record in the names' tiledata.mul has that flag; the table
+// is asked on every call, so it follows changes and the next file read.
+PartialHueItems partialHueItemsOf(const ItemNameTable& names);
 
 // The rule by which a hue colours a pixel of item art, as is common practice:
 // the pixel's grey level is its red channel (5 bits, 0 to 31), and it takes

@@ -9,9 +9,11 @@
 
 namespace cadrelle {
 
-EntryPreview::EntryPreview(QWidget* mainWindow, const AnimDocument& document, FrameTickerSource tickers)
-    : QObject(mainWindow), mainWindow_(mainWindow), document_(document), tickers_(std::move(tickers))
+EntryPreview::EntryPreview(QWidget* mainWindow, const AnimDocument& document, UserDialogs& dialogs,
+                           FrameTickerSource tickers)
+    : QObject(mainWindow), mainWindow_(mainWindow), document_(document), dialogs_(dialogs), tickers_(std::move(tickers))
 {
+    hues_.setPartialHueItems(partialHueItemsOf(document.table().names()));
     connect(&document, &AnimDocument::entriesChanged, this, &EntryPreview::showChanged);
 }
 
@@ -23,11 +25,6 @@ void EntryPreview::setArtSearchFolders(ArtSearchFolders folders)
     searched_ = std::move(folders);
     artLookedUp_ = false;
     foundArt_.reset();
-}
-
-void EntryPreview::setPartialHueItems(PartialHueItems partial)
-{
-    hues_.setPartialHueItems(std::move(partial));
 }
 
 ArtLibrary* EntryPreview::foundArt()
@@ -101,7 +98,7 @@ void EntryPreview::exportAnimation(ExportKind kind, ExportedAnimation animation)
 {
     const std::filesystem::path folder = searched_.empty() ? std::filesystem::path() : searched_.front();
     QWidget* over = window_->isVisible() ? static_cast<QWidget*>(window_) : mainWindow_;
-    export_.run(kind, animation, window_->exportStart(), folder, *dialogs_, over);
+    export_.run(kind, animation, window_->exportStart(), folder, dialogs_, over);
 }
 
 // To its right, else below it, to its left or above it, wherever the screen

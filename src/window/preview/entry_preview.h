@@ -12,7 +12,7 @@
 #include "window/preview/frame_timer.h"
 #include "window/preview/preview_hues.h"
 #include "window/preview/previewed_entry.h"
-#include "window/screen_dialogs.h"
+#include "window/user_dialogs.h"
 
 class QWidget;
 
@@ -33,7 +33,8 @@ struct SelectedEntry {
 class EntryPreview : public QObject {
     Q_OBJECT
 public:
-    EntryPreview(QWidget* mainWindow, const AnimDocument& document, FrameTickerSource tickers);
+    // The dialogs are those of the exports.
+    EntryPreview(QWidget* mainWindow, const AnimDocument& document, UserDialogs& dialogs, FrameTickerSource tickers);
 
     // Where the art and hues.mul are looked for from now on; looked up anew.
     void setArtSearchFolders(ArtSearchFolders folders);
@@ -49,11 +50,6 @@ public:
     // preview shows another one or is closed: in the preview's hue, starting
     // at its zoom and ground.
     void exportEntry(ExportKind kind, const SelectedEntry& selected);
-    // Whether a drawn item wears its hue partially: tiledata.mul's PartialHue
-    // flag. By default no item does.
-    void setPartialHueItems(PartialHueItems partial);
-    // The dialogs of the exports; by default the screen's own.
-    void setDialogs(UserDialogs& dialogs) { dialogs_ = &dialogs; }
 
 private:
     void makeWindow();
@@ -66,6 +62,7 @@ private:
 
     QWidget* mainWindow_;
     const AnimDocument& document_;
+    UserDialogs& dialogs_;
     FrameTickerSource tickers_;
     SelectedEntry shown_{-1, {}};
     ArtSearchFolders searched_;
@@ -74,8 +71,6 @@ private:
     bool artLookedUp_ = false;
     std::optional<ArtLibrary> foundArt_;
     PreviewHues hues_;
-    ScreenDialogs screenDialogs_;
-    UserDialogs* dialogs_ = &screenDialogs_;
     AnimationExport export_;
     PreviewWindow* window_ = nullptr;
 };
