@@ -11,11 +11,6 @@
 
 namespace cadrelle::cli {
 
-std::string hex4(int number)
-{
-    return intToHex4(static_cast<std::uint32_t>(number));
-}
-
 std::string entryLabel(int entry, std::string_view utf8Name)
 {
     std::string label = hex4(entry);

@@ -19,7 +19,6 @@ namespace cadrelle::cli {
 
 inline constexpr int Trouble = 2;
 
-std::string hex4(int number);
 // The entry's number and, when it has one, its name: "0E31 brazier".
 std::string entryLabel(int entry, std::string_view utf8Name);
 

@@ -8,6 +8,7 @@
 #include "data/item_flag_writer.h"
 #include "data/item_name_reader.h"
 #include "platform/ansi_text.h"
+#include "platform/int_text.h"
 #include "platform/path_text.h"
 
 namespace cadrelle::cli {

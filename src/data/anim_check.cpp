@@ -11,20 +11,9 @@ namespace {
 
 constexpr int ItemCount = LastItem + 1;
 
-std::string hex4(int number)
-{
-    return intToHex4(static_cast<std::uint32_t>(number));
-}
-
-// A frame's item may lie below 0000.
-std::string itemText(int item)
-{
-    return item < 0 ? "-" + hex4(-item) : hex4(item);
-}
-
 std::string frameShows(int frame, int item)
 {
-    return "frame " + std::to_string(frame) + " shows item " + itemText(item);
+    return "frame " + std::to_string(frame) + " shows item " + hex4(item);
 }
 
 std::string counted(int count, const char* what)
@@ -138,7 +127,7 @@ std::optional<Finding> frameRangeFinding(int frame, int item)
 {
     if (isItem(item))
         return std::nullopt;
-    return Finding{Severity::Problem, "frame " + std::to_string(frame) + " leads to item " + itemText(item) +
+    return Finding{Severity::Problem, "frame " + std::to_string(frame) + " leads to item " + hex4(item) +
                                           ", outside 0000 to " + hex4(LastItem)};
 }
 

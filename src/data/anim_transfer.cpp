@@ -12,11 +12,6 @@
 namespace cadrelle {
 namespace {
 
-std::string hex4(int number)
-{
-    return intToHex4(static_cast<std::uint32_t>(number));
-}
-
 [[noreturn]] void refusePastEnd(const PatchEntry& entry, const AnimTable& table)
 {
     const int entries[] = {entry.entry};

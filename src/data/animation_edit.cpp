@@ -30,8 +30,8 @@ std::vector<ItemRun> runsOf(std::span<const int> items)
 
 std::string runText(const ItemRun& run)
 {
-    const std::string first = itemNumberText(run.first);
-    return run.first == run.last ? first : first + " to " + itemNumberText(run.last);
+    const std::string first = hex4(run.first);
+    return run.first == run.last ? first : first + " to " + hex4(run.last);
 }
 
 // A few runs by name, and how many items the rest hold, so that the line stays short.
@@ -65,7 +65,7 @@ std::string itemsText(int entryNumber, std::span<const int> frames)
     if (outside == 0)
         return text;
     const std::string counted = items.size() == 1 ? "" : std::to_string(outside) + " ";
-    return text + " (" + counted + "outside 0000 to " + itemNumberText(LastItem) + ")";
+    return text + " (" + counted + "outside 0000 to " + hex4(LastItem) + ")";
 }
 
 } // namespace
@@ -95,12 +95,6 @@ std::string describeAnimation(int entryNumber, std::span<const int> frames, std:
     const auto cycle = static_cast<long long>(frames.size()) * frameDuration(interval).count();
     return std::to_string(frames.size()) + (frames.size() == 1 ? " frame, " : " frames, ") +
            itemsText(entryNumber, frames) + ", " + std::to_string(cycle) + " ms a cycle";
-}
-
-std::string itemNumberText(int item)
-{
-    const std::string digits = intToHex4(static_cast<std::uint32_t>(item < 0 ? -item : item));
-    return item < 0 ? "-" + digits : digits;
 }
 
 } // namespace cadrelle

@@ -33,8 +33,4 @@ EditedEntry applyAnimationEdit(const AnimEntry& entry, const AnimationEdit& edit
 // named in ascending order, runs of consecutive ones as ranges.
 std::string describeAnimation(int entryNumber, std::span<const int> frames, std::uint8_t interval);
 
-// An item's number as the lists write it, with a minus sign below 0000 and
-// more digits past FFFF, where frames can point although no item is there.
-std::string itemNumberText(int item);
-
 } // namespace cadrelle

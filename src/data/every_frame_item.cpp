@@ -6,18 +6,18 @@
 #include "data/animation_frames.h"
 #include "data/frame_notation.h"
 #include "platform/ansi_text.h"
+#include "platform/int_text.h"
 
 namespace cadrelle {
 namespace {
 
 void checkInTable(const AnimTable& table, int frame, int item)
 {
-    const std::string shown = "frame " + std::to_string(frame) + " shows item " + itemNumberText(item);
+    const std::string shown = "frame " + std::to_string(frame) + " shows item " + hex4(item);
     if (item < 0)
         throw FrameItemError(shown + ", which lies before the table's first entry, 0000");
     if (item >= table.entryCount())
-        throw FrameItemError(shown + ", which lies past the table's last entry, " +
-                             itemNumberText(table.entryCount() - 1));
+        throw FrameItemError(shown + ", which lies past the table's last entry, " + hex4(table.entryCount() - 1));
 }
 
 // The cycle seen from frame k: frame i of item n + o(k) shows what frame k + i of n shows.
@@ -28,7 +28,7 @@ std::vector<int> cycleFrom(const std::vector<int>& offsets, std::size_t k, int i
         const int shows = offsets[(k + i) % offsets.size()];
         const int value = shows - offsets[k];
         if (value < LowestFrameValue || value > HighestFrameValue)
-            throw FrameItemError("item " + itemNumberText(item) + " cannot reach item " + itemNumberText(item + value) +
+            throw FrameItemError("item " + hex4(item) + " cannot reach item " + hex4(item + value) +
                                  ": its frame value would be " + std::to_string(value) + ", outside " +
                                  std::to_string(LowestFrameValue) + " to " + std::to_string(HighestFrameValue));
         frames.push_back(value);

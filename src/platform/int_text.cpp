@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace cadrelle {
 namespace {
@@ -85,6 +86,12 @@ std::string intToHex4(std::uint32_t value)
     char digits[9];
     std::snprintf(digits, sizeof digits, "%04X", static_cast<unsigned>(value));
     return digits;
+}
+
+std::string hex4(int number)
+{
+    const std::string digits = intToHex4(static_cast<std::uint32_t>(std::abs(static_cast<std::int64_t>(number))));
+    return number < 0 ? "-" + digits : digits;
 }
 
 } // namespace cadrelle

@@ -19,5 +19,8 @@ std::int32_t strToIntDef(std::string_view text, std::int32_t fallback);
 std::string intToStr(std::int64_t value);
 // Four upper-case hexadecimal digits with leading zeros (more when needed).
 std::string intToHex4(std::uint32_t value);
+// An entry's or an item's number as the program writes it: intToHex4, with a
+// minus sign below 0, where a frame's offset can point although no item is.
+std::string hex4(int number);
 
 } // namespace cadrelle

@@ -13,8 +13,6 @@ class QPushButton;
 namespace cadrelle {
 
 class AnimDocument;
-// Declared only: data/animation_edit.h and the preview each have an
-// itemNumberText, and the main window sees the preview's.
 struct EditedEntry;
 
 // "Edit animation - 0E31 brazier": an entry's frames typed as one line of

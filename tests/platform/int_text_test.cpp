@@ -107,5 +107,16 @@ TEST(IntTextToHex4, WritesAtLeastFourUpperCaseDigits)
         EXPECT_EQ(intToHex4(value), text) << value;
 }
 
+// A frame's offset can point below item 0000 or past FFFF.
+TEST(Hex4, WritesASignedNumberAsItsSignAndTheDigitsOfItsSize)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, "0000"},        {0x0E31, "0E31"},   {-2, "-0002"},
+        {-0x1234, "-1234"}, {0x10000, "10000"}, {std::numeric_limits<int>::min(), "-80000000"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(hex4(value), text) << value;
+}
+
 } // namespace
 } // namespace cadrelle

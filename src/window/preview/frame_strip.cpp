@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "platform/int_text.h"
+
 namespace cadrelle {
 namespace {
 
@@ -87,7 +89,8 @@ void FrameStrip::paintCell(QPainter& painter, int frame) const
     const QRect text(thumbnail.left(), thumbnail.bottom() + 1 + Padding, Thumbnail, 2 * fontMetrics().height());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(text, Qt::AlignHCenter | Qt::AlignTop,
-                     QString::number(frame) + u'\n' + itemNumberText(frames_[static_cast<std::size_t>(frame)].item));
+                     QString::number(frame) + u'\n' +
+                         QString::fromStdString(hex4(frames_[static_cast<std::size_t>(frame)].item)));
 }
 
 // A picture larger than the thumbnail is shrunk to fit, without smoothing;

@@ -51,12 +51,6 @@ QString markOf(ArtState state)
     return {};
 }
 
-QString itemNumberText(int item)
-{
-    const QString digits = QStringLiteral("%1").arg(std::abs(item), 4, 16, QLatin1Char('0')).toUpper();
-    return item < 0 ? u'-' + digits : digits;
-}
-
 void paintBackdrop(QPainter& painter, const QRect& area, Backdrop backdrop)
 {
     switch (backdrop) {

@@ -36,10 +36,6 @@ QSize sizeOf(const ArtPicture& picture);
 // empty for a picture.
 QString markOf(ArtState state);
 
-// The item's number as the window shows numbers: four hexadecimal digits,
-// with a sign and as many digits as it takes outside 0000 to FFFF.
-QString itemNumberText(int item);
-
 // The neutral ground a frame is drawn on; an export takes the light or the dark one.
 enum class Backdrop { Light, Dark, Checkered };
 

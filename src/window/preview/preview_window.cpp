@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "data/animation_frames.h"
+#include "platform/int_text.h"
 #include "window/preview/frame_canvas.h"
 #include "window/preview/frame_strip.h"
 #include "window/preview/hue_chooser.h"
@@ -353,7 +354,7 @@ QString PreviewWindow::frameText() const
 {
     const PreviewFrame& frame = entry_.frames[static_cast<std::size_t>(current_)];
     const QString mark = markOf(frame.art.state);
-    const QString item = QStringLiteral("item ") + itemNumberText(frame.item) +
+    const QString item = QStringLiteral("item ") + QString::fromStdString(hex4(frame.item)) +
                          (mark.isEmpty() ? QString() : QStringLiteral(", ") + mark);
     if (!entry_.animated)
         return QStringLiteral("no animation: ") + item;
