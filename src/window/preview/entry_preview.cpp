@@ -3,18 +3,21 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/int_text.h"
 #include "window/anim_document.h"
 #include "window/companion_window.h"
+#include "window/handler_guard.h"
 #include "window/preview/preview_window.h"
 
 namespace cadrelle {
 
-EntryPreview::EntryPreview(QWidget* mainWindow, const AnimDocument& document, UserDialogs& dialogs,
-                           FrameTickerSource tickers)
+EntryPreview::EntryPreview(QWidget* mainWindow, AnimDocument& document, UserDialogs& dialogs, FrameTickerSource tickers)
     : QObject(mainWindow), mainWindow_(mainWindow), document_(document), dialogs_(dialogs), tickers_(std::move(tickers))
 {
     hues_.setPartialHueItems(partialHueItemsOf(document.table().names()));
     connect(&document, &AnimDocument::entriesChanged, this, &EntryPreview::showChanged);
+    // An entry's item is the item of its number.
+    connect(&document, &AnimDocument::itemFlagsChanged, this, &EntryPreview::showChanged);
 }
 
 // A Load looks the art and the hues up again, also in the same folders,
@@ -44,6 +47,7 @@ void EntryPreview::makeWindow()
     window_->setObjectName(QStringLiteral("Preview"));
     makeCompanion(window_, mainWindow_);
     connect(window_, &PreviewWindow::exportRequested, this, &EntryPreview::exportShown);
+    connect(window_, &PreviewWindow::animationFlagClicked, this, &EntryPreview::setAnimationFlag);
 }
 
 void EntryPreview::open(const SelectedEntry& selected)
@@ -74,7 +78,18 @@ void EntryPreview::show(const SelectedEntry& selected)
 {
     shown_ = selected;
     const AnimEntry& entry = document_.table().entry(selected.number);
-    window_->showEntry(previewedEntry(selected.number, entry, selected.name, foundArt(), searched_));
+    PreviewedEntry previewed = previewedEntry(selected.number, entry, selected.name, foundArt(), searched_);
+    previewed.animationFlag = animationFlagOf(document_.table().names(), selected.number);
+    window_->showEntry(std::move(previewed));
+}
+
+// Kept in memory as a step of the history; Save writes it to tiledata.mul.
+void EntryPreview::setAnimationFlag(bool on)
+{
+    runGuarded(dialogs_, [&] {
+        const int item = shown_.number;
+        document_.setItemFlag(item, ItemFlag::Animation, on, "Animation flag of " + hex4(item) + (on ? " on" : " off"));
+    });
 }
 
 void EntryPreview::exportShown(ExportKind kind)

@@ -34,7 +34,7 @@ class EntryPreview : public QObject {
     Q_OBJECT
 public:
     // The dialogs are those of the exports.
-    EntryPreview(QWidget* mainWindow, const AnimDocument& document, UserDialogs& dialogs, FrameTickerSource tickers);
+    EntryPreview(QWidget* mainWindow, AnimDocument& document, UserDialogs& dialogs, FrameTickerSource tickers);
 
     // Where the art and hues.mul are looked for from now on; looked up anew.
     void setArtSearchFolders(ArtSearchFolders folders);
@@ -58,10 +58,11 @@ private:
     void placeByMainWindow();
     ArtLibrary* foundArt();
     void exportShown(ExportKind kind);
+    void setAnimationFlag(bool on);
     void exportAnimation(ExportKind kind, ExportedAnimation animation);
 
     QWidget* mainWindow_;
-    const AnimDocument& document_;
+    AnimDocument& document_;
     UserDialogs& dialogs_;
     FrameTickerSource tickers_;
     SelectedEntry shown_{-1, {}};

@@ -1,5 +1,6 @@
 #include "window/preview/preview_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -118,6 +119,8 @@ void PreviewWindow::makeControls()
     backdrop_->addItem(QStringLiteral("light"), static_cast<int>(Backdrop::Light));
     backdrop_->addItem(QStringLiteral("dark"), static_cast<int>(Backdrop::Dark));
     backdrop_->addItem(QStringLiteral("checkered"), static_cast<int>(Backdrop::Checkered));
+    animationFlag_ = new QCheckBox(QStringLiteral("Animation flag (tiledata.mul)"), this);
+    animationFlag_->setObjectName(QStringLiteral("AnimationFlag"));
     hue_ = new QSpinBox(this);
     hue_->setObjectName(QStringLiteral("Hue"));
     hue_->setAccessibleName(QStringLiteral("Hue"));
@@ -151,6 +154,7 @@ void PreviewWindow::layOut()
     choices->addLayout(labelled(QStringLiteral("Speed"), speed_));
     choices->addLayout(labelled(QStringLiteral("Zoom"), zoom_));
     choices->addLayout(labelled(QStringLiteral("Background"), backdrop_));
+    choices->addWidget(animationFlag_);
     choices->addStretch(1);
     // One row for the hue and the exports, and the rows a little closer, so
     // that on a screen of 1024 x 768 the window still finds room below the
@@ -186,6 +190,10 @@ void PreviewWindow::connectControls()
     });
     connect(hue_, &QSpinBox::valueChanged, this, [this] { showHue(); });
     connect(chooseHue_, &QPushButton::clicked, this, [this] { openHueList(); });
+    connect(animationFlag_, &QCheckBox::clicked, this, [this](bool on) {
+        showAnimationFlag();
+        emit animationFlagClicked(on);
+    });
     connect(exportGif_, &QPushButton::clicked, this, [this] { emit exportRequested(ExportKind::Gif); });
     connect(exportStrip_, &QPushButton::clicked, this, [this] { emit exportRequested(ExportKind::PngStrip); });
     connect(backdrop_, &QComboBox::currentIndexChanged, this, [this] {
@@ -206,12 +214,23 @@ void PreviewWindow::showEntry(PreviewedEntry entry)
     canvas_->setBox(boxOf(entry_.frames));
     updateHueBox();
     showHue();
+    showAnimationFlag();
     rateLabel_->setText(rateText());
     // A cut hues.mul is named where it shows; any other in the Hue box's tooltip.
     artLabel_->setText(hues_.cut() ? entry_.artSource + u'\n' + hues_.sourceText() : entry_.artSource);
     updateControls();
     updateTicker();
     growToFit();
+}
+
+// As the entry holds it until the document says otherwise, so that a click
+// that changes nothing shows nothing changed.
+void PreviewWindow::showAnimationFlag()
+{
+    const ShownFlag& flag = entry_.animationFlag;
+    animationFlag_->setEnabled(flag.on.has_value());
+    animationFlag_->setChecked(flag.on.value_or(false));
+    animationFlag_->setToolTip(flag.tip);
 }
 
 int PreviewWindow::hue() const

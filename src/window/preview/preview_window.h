@@ -12,6 +12,7 @@
 #include "window/preview/frame_timer.h"
 #include "window/preview/previewed_entry.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -48,6 +49,9 @@ public:
 
 signals:
     void exportRequested(ExportKind kind);
+    // The user set or cleared the entry's Animation flag; the box shows the
+    // flag as the next showEntry() gives it.
+    void animationFlagClicked(bool on);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,6 +63,7 @@ private:
     void layOut();
     void connectControls();
 
+    void showAnimationFlag();
     void updateHueBox();
     void showHue();
     void openHueList();
@@ -95,6 +100,7 @@ private:
     QComboBox* speed_;
     QComboBox* zoom_;
     QComboBox* backdrop_;
+    QCheckBox* animationFlag_;
     QSpinBox* hue_;
     QLabel* hueName_;
     QPushButton* chooseHue_;

@@ -42,7 +42,23 @@ PreviewedEntry previewedEntry(int number, const AnimEntry& entry, const QString&
             played.animated,
             framesWithArt(played.items, art),
             entry.FrameInterval,
-            artSourceText(art, searched)};
+            artSourceText(art, searched),
+            {}};
+}
+
+ShownFlag animationFlagOf(const ItemNameTable& names, int item)
+{
+    const QString number = QString::fromStdString(hex4(item));
+    if (names.recordCount() == 0)
+        return {std::nullopt, QStringLiteral("No tiledata.mul with item records was loaded: the Animation flag is "
+                                             "kept there.")};
+    if (!names.hasRecord(item))
+        return {std::nullopt, QStringLiteral("tiledata.mul has no record for item %1: its last item is %2.")
+                                  .arg(number, QString::fromStdString(hex4(names.recordCount() - 1)))};
+    return {(names.flags(item) & ItemFlag::Animation) != 0,
+            QStringLiteral("Whether clients that go by the flag animate item %1: its Animation flag in "
+                           "tiledata.mul, written there on Save.")
+                .arg(number)};
 }
 
 QString previewTitle(int number, const QString& name)
