@@ -17,16 +17,10 @@
 #include "window/entry_list_model.h"
 #include "window/every_frame_item_command.h"
 #include "window/handler_guard.h"
+#include "window/window_look.h"
 
 namespace cadrelle {
 namespace {
-
-template <typename Control>
-Control* named(Control* control, const char* name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 QLineEdit* fieldShowing(const std::string& text, const char* name)
 {

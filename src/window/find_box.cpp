@@ -9,18 +9,9 @@
 #include <QRadioButton>
 
 #include "window/companion_window.h"
+#include "window/window_look.h"
 
 namespace cadrelle {
-namespace {
-
-template <typename Control>
-Control* named(Control* control, const char* name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-} // namespace
 
 FindBox::FindBox(QWidget* mainWindow)
     : QDialog(mainWindow), text_(named(new QLineEdit, "FindWhat")),

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QString>
 #include <QStyledItemDelegate>
 
 class QWidget;
@@ -23,6 +24,15 @@ inline const QColor White{255, 255, 255};
 
 // Sets one colour of a widget for every state, enabled and disabled alike.
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+
+// The control, given the object name that tests and the window's own code
+// find it by.
+template <typename Control>
+Control* named(Control* control, const char* name)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
 
 // Draws list lines at a fixed height, whatever the font would ask for.
 class FixedRowHeightDelegate : public QStyledItemDelegate {

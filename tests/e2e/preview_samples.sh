@@ -64,9 +64,9 @@ keys ctrl+p
 preview=$(wait_for_window "^Preview - ${entry^^} magic flame$")
 "$wm_message" settle "$preview"
 
-step "type hue $hue into the Hue box: six Tabs on from the first button, which has the focus"
+step "type hue $hue into the Hue box: seven Tabs on from the first button, which has the focus, past the Animation flag"
 focus "$preview"
-press 6 Tab
+press 7 Tab
 keys ctrl+a
 type_text "$hue"
 "$wm_message" settle "$preview"

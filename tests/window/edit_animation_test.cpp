@@ -81,18 +81,6 @@ protected:
     void clickIn(EditAnimationDialog* dialog, const char* buttonName) { click(in<QPushButton>(dialog, buttonName)); }
     bool undoEnabled() const { return undoAction()->isEnabled(); }
     QString undoText() const { return undoAction()->text(); }
-    QAction* undoAction() const
-    {
-        for (QAction* action : window->actions())
-            if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Z))
-                return action;
-        throw std::runtime_error("no Undo action");
-    }
-    void undo()
-    {
-        items()->setFocus();
-        QTest::keyClick(items(), Qt::Key_Z, Qt::ControlModifier);
-    }
     PreviewWindow* openPreview()
     {
         QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);

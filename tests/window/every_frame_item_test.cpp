@@ -42,18 +42,6 @@ protected:
             &names);
         before = tableImage(table);
     }
-    QAction* undoAction() const
-    {
-        for (QAction* action : window->actions())
-            if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Z))
-                return action;
-        throw std::runtime_error("no Undo action");
-    }
-    void undo()
-    {
-        items()->setFocus();
-        QTest::keyClick(items(), Qt::Key_Z, Qt::ControlModifier);
-    }
 
     Bytes before;
 };

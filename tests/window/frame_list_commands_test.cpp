@@ -57,18 +57,6 @@ protected:
         const QList<QListWidgetItem*> chosen = frames()->selectedItems();
         return chosen.size() == 1 ? frames()->row(chosen.front()) : -1;
     }
-    QAction* undoAction() const
-    {
-        for (QAction* action : window->actions())
-            if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Z))
-                return action;
-        throw std::runtime_error("no Undo action");
-    }
-    void undo()
-    {
-        items()->setFocus();
-        QTest::keyClick(items(), Qt::Key_Z, Qt::ControlModifier);
-    }
 };
 
 struct CommandCase {

@@ -1,7 +1,6 @@
 // The preview's Animation flag box: what it shows for the previewed entry's
 // item, a click as a step of the history that Undo and Redo take back and
 // forth, and Save writing the flag into tiledata.mul.
-#include <QAction>
 #include <QCheckBox>
 
 #include "preview_fixture.h"
@@ -49,20 +48,6 @@ protected:
         openByCtrlP();
     }
     QCheckBox* flagBox() const { return inPreview<QCheckBox>("AnimationFlag"); }
-    QAction* windowAction(const QString& startingWith) const
-    {
-        for (QAction* action : window->findChildren<QAction*>())
-            if (action->text().startsWith(startingWith))
-                return action;
-        throw std::runtime_error("no action " + startingWith.toStdString());
-    }
-    void pressInMainWindow(Qt::Key key, Qt::KeyboardModifiers modifiers)
-    {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        items()->setFocus();
-        QTest::keyClick(items(), key, modifiers);
-    }
 };
 
 class PreviewFlagShown : public PreviewFlag, public ::testing::WithParamInterface<FlagCase> {};
@@ -89,20 +74,20 @@ TEST_F(PreviewFlag, AClickIsAStepThatUndoAndRedoTakeBackAndForth)
     click(flagBox());
     EXPECT_TRUE(flagBox()->isChecked());
     EXPECT_NE(table.names().flags(Entry) & AnimationFlag, 0u);
-    EXPECT_EQ(windowAction(QStringLiteral("Undo"))->text(), QStringLiteral("Undo Animation flag of 0020 on"));
+    EXPECT_EQ(undoAction()->text(), QStringLiteral("Undo Animation flag of 0020 on"));
     EXPECT_EQ(readBytes(tileDataPath), names) << "nothing written before Save";
 
-    pressInMainWindow(Qt::Key_Z, Qt::ControlModifier);
+    undo();
     EXPECT_FALSE(flagBox()->isChecked());
     EXPECT_EQ(table.names().flags(Entry) & AnimationFlag, 0u);
-    pressInMainWindow(Qt::Key_Y, Qt::ControlModifier);
+    redo();
     EXPECT_TRUE(flagBox()->isChecked());
 
     selectEntry(Entry + 1);
     EXPECT_FALSE(flagBox()->isChecked()) << "the lantern's own flag";
     click(flagBox());
     click(flagBox());
-    EXPECT_EQ(windowAction(QStringLiteral("Undo"))->text(), QStringLiteral("Undo Animation flag of 0021 off"));
+    EXPECT_EQ(undoAction()->text(), QStringLiteral("Undo Animation flag of 0021 off"));
     EXPECT_EQ(table.names().flags(Entry + 1), 0u);
 }
 

@@ -80,6 +80,22 @@ void WindowTest::selectFrame(int line)
     clickLine(frames(), line);
 }
 
+QAction* WindowTest::undoAction() const
+{
+    for (QAction* action : window->actions())
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Z))
+            return action;
+    throw std::runtime_error("no Undo action");
+}
+
+void WindowTest::pressInEntryList(Qt::Key keyWithCtrl)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    items()->setFocus();
+    QTest::keyClick(items(), keyWithCtrl, Qt::ControlModifier);
+}
+
 void WindowTest::chooseListCommand(QAbstractItemView* list, const QString& text)
 {
     list->setFocus();

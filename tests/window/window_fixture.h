@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -50,11 +51,18 @@ protected:
     void loadFiles(const Bytes& animData, const Bytes* tileData = nullptr);
     void selectEntry(int entry);
     void selectFrame(int line);
+    // The main window's Undo, found by its key; Ctrl+Z and Ctrl+Y pressed in
+    // the entry list, with the main window active.
+    QAction* undoAction() const;
+    void undo() { pressInEntryList(Qt::Key_Z); }
+    void redo() { pressInEntryList(Qt::Key_Y); }
     // Opens the context menu of the list (Items unless told) by the Menu key
     // and chooses the command whose text begins with text, by the arrow keys
     // and Enter.
     void chooseListCommand(const QString& text) { chooseListCommand(items(), text); }
     void chooseListCommand(QAbstractItemView* list, const QString& text);
+
+    void pressInEntryList(Qt::Key keyWithCtrl);
 
     int selectedEntryLine() const;
     QString entryLine(int line) const;
