@@ -25,12 +25,7 @@ grep -q '^197A forge: problem: frame 3 shows item 197D, which has no picture$' <
 step "start the program and load the samples by keyboard"
 start_program "$cadrelle"
 window=$(wait_for_window '^Cadrelle$')
-focus "$window"
-keys Return
-choose_in_dialog "$samples/animdata.mul"
-focus "$window"
-keys shift+Tab Return
-choose_in_dialog "$samples/tiledata.mul"
+pick_both_files "$window" "$samples/animdata.mul" "$samples/tiledata.mul"
 focus "$window"
 press 2 Tab
 keys space

@@ -34,12 +34,7 @@ printf '\006' | dd of="$scratch/files/expected.mul" bs=1 seek=$((entry_at + 65))
 step "start the program and pick both files"
 start_program "$cadrelle"
 window=$(wait_for_window '^Cadrelle$')
-focus "$window"
-keys Return
-choose_in_dialog "$scratch/files/animdata.mul"
-focus "$window"
-keys shift+Tab Return
-choose_in_dialog "$scratch/files/tiledata.mul"
+pick_both_files "$window" "$scratch/files/animdata.mul" "$scratch/files/tiledata.mul"
 
 step "load: Tab back to the animdata.mul field and on to Load"
 focus "$window"

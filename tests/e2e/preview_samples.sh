@@ -43,12 +43,7 @@ step "start the program and pick both sample files in $games"
 start_program "$cadrelle"
 window=$(wait_for_window '^Cadrelle$')
 xdotool windowmove --sync "$window" 0 0
-focus "$window"
-keys Return
-choose_in_dialog "$games/animdata.mul"
-focus "$window"
-keys shift+Tab Return
-choose_in_dialog "$games/tiledata.mul"
+pick_both_files "$window" "$games/animdata.mul" "$games/tiledata.mul"
 
 step "load, and jump to entry $entry: JumpID is two Shift+Tabs back from Load"
 focus "$window"

@@ -149,6 +149,18 @@ choose_in_dialog() {
   wait_until_gone '^Open$'
 }
 
+# Picks animdata.mul and tiledata.mul by keyboard: Enter opens the dialog of
+# the animdata.mul field, which has the focus at the start, and Shift+Tab
+# leads back to the tiledata.mul field.
+pick_both_files() {
+  focus "$1"
+  keys Return
+  choose_in_dialog "$2"
+  focus "$1"
+  keys shift+Tab Return
+  choose_in_dialog "$3"
+}
+
 # On Linux: the program's notice box, closed by Enter. (Wine's script has its
 # own, as for wait_until_gone.)
 close_notice() {

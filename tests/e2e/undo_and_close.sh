@@ -36,12 +36,7 @@ copy_byte "$scratch/files/original.mul" "$scratch/files/expected.mul" $((entry_a
 step "start the program, pick both files and change entry $entry twice"
 start_program "$cadrelle"
 window=$(wait_for_window '^Cadrelle$')
-focus "$window"
-keys Return
-choose_in_dialog "$scratch/files/animdata.mul"
-focus "$window"
-keys shift+Tab Return
-choose_in_dialog "$scratch/files/tiledata.mul"
+pick_both_files "$window" "$scratch/files/animdata.mul" "$scratch/files/tiledata.mul"
 load_and_edit "$entry" "$frame_count" "$frame_interval" "$frame" "$frame_value"
 
 step "Ctrl+Z with the focus on the right Change button takes back the frame's change"
