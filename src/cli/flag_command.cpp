@@ -8,20 +8,9 @@
 #include "data/item_flag_writer.h"
 #include "data/item_name_reader.h"
 #include "platform/ansi_text.h"
-#include "platform/int_text.h"
 #include "platform/path_text.h"
 
 namespace cadrelle::cli {
-namespace {
-
-std::string noRecord(const std::filesystem::path& tileData, int item, const ItemNameTable& names)
-{
-    const int records = names.recordCount();
-    return utf8Text(tileData) + " has no record for item " + hex4(item) +
-           (records == 0 ? ", nor for any other" : "; its last item is " + hex4(records - 1));
-}
-
-} // namespace
 
 Outcome flag(const std::filesystem::path& tileData, const std::string& itemText, bool on)
 {
@@ -32,7 +21,7 @@ Outcome flag(const std::filesystem::path& tileData, const std::string& itemText,
         auto names = std::make_unique<ItemNameTable>();
         ItemNameReader().read(tileData, *names);
         if (!names->hasRecord(*item))
-            return trouble(noRecord(tileData, *item, *names));
+            return trouble(names->noRecordText(utf8Text(tileData), *item));
         names->setFlag(*item, ItemFlag::Animation, on);
         const bool written = writeChangedFlags(tileData, *names);
         const std::string state = on ? "on" : "off";

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/int_text.h"
+
 namespace cadrelle {
 
 void ItemNameTable::ensureSlots(int count)
@@ -60,6 +62,12 @@ void ItemNameTable::clearRecords()
 {
     flags_.clear();
     loadedOfChanged_.clear();
+}
+
+std::string ItemNameTable::noRecordText(const std::string& fileName, int item) const
+{
+    return fileName + " has no record for item " + hex4(item) +
+           (recordCount() == 0 ? ", nor for any other" : "; its last item is " + hex4(recordCount() - 1));
 }
 
 } // namespace cadrelle

@@ -51,6 +51,9 @@ public:
     // whole; its records follow one another, so there are no gaps.
     int recordCount() const { return static_cast<int>(flags_.size()); }
     bool hasRecord(int item) const { return item >= 0 && item < recordCount(); }
+    // Why the file, named so, has no record for the item: "tiledata.mul has
+    // no record for item 4001; its last item is 3FFF".
+    std::string noRecordText(const std::string& fileName, int item) const;
     // 0 for an item without a record.
     ItemFlags flags(int item) const { return hasRecord(item) ? flags_[static_cast<std::size_t>(item)] : 0; }
     // What the file held when it was read, or when the flags were last saved.

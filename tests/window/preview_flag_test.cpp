@@ -30,7 +30,7 @@ const FlagCase FlagCases[] = {
     {"no tiledata.mul", false, 512, 0, false, false,
      "No tiledata.mul with item records was loaded: the Animation flag is kept there."},
     {"no record for the item", true, 1, 0, false, false,
-     "tiledata.mul has no record for item 0020: its last item is 001F."},
+     "tiledata.mul has no record for item 0020; its last item is 001F."},
     {"the flag set among others", true, 512, AnimationFlag | 0x00040001, true, true,
      "Whether clients that go by the flag animate item 0020: its Animation flag in tiledata.mul, written there on "
      "Save."},

@@ -53,8 +53,7 @@ ShownFlag animationFlagOf(const ItemNameTable& names, int item)
         return {std::nullopt, QStringLiteral("No tiledata.mul with item records was loaded: the Animation flag is "
                                              "kept there.")};
     if (!names.hasRecord(item))
-        return {std::nullopt, QStringLiteral("tiledata.mul has no record for item %1: its last item is %2.")
-                                  .arg(number, QString::fromStdString(hex4(names.recordCount() - 1)))};
+        return {std::nullopt, QString::fromStdString(names.noRecordText("tiledata.mul", item)) + u'.'};
     return {(names.flags(item) & ItemFlag::Animation) != 0,
             QStringLiteral("Whether clients that go by the flag animate item %1: its Animation flag in "
                            "tiledata.mul, written there on Save.")
