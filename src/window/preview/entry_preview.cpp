@@ -16,8 +16,7 @@ EntryPreview::EntryPreview(QWidget* mainWindow, AnimDocument& document, UserDial
 {
     hues_.setPartialHueItems(partialHueItemsOf(document.table().names()));
     connect(&document, &AnimDocument::entriesChanged, this, &EntryPreview::showChanged);
-    // An entry's item is the item of its number.
-    connect(&document, &AnimDocument::itemFlagsChanged, this, &EntryPreview::showChanged);
+    connect(&document, &AnimDocument::itemFlagsChanged, this, &EntryPreview::showChangedFlag);
 }
 
 // A Load looks the art and the hues up again, also in the same folders,
@@ -72,6 +71,13 @@ void EntryPreview::showChanged(const std::vector<int>& entries)
 {
     if (std::ranges::binary_search(entries, shown_.number))
         follow(shown_);
+}
+
+// An entry's item is the item of its number; its frames stay as they are.
+void EntryPreview::showChangedFlag(const std::vector<int>& items)
+{
+    if (window_ != nullptr && window_->isVisible() && std::ranges::binary_search(items, shown_.number))
+        window_->showAnimationFlag(animationFlagOf(document_.table().names(), shown_.number));
 }
 
 void EntryPreview::show(const SelectedEntry& selected)

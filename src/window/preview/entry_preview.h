@@ -55,6 +55,7 @@ private:
     void makeWindow();
     void show(const SelectedEntry& selected);
     void showChanged(const std::vector<int>& entries);
+    void showChangedFlag(const std::vector<int>& items);
     void placeByMainWindow();
     ArtLibrary* foundArt();
     void exportShown(ExportKind kind);

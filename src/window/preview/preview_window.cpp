@@ -225,6 +225,12 @@ void PreviewWindow::showEntry(PreviewedEntry entry)
 
 // As the entry holds it until the document says otherwise, so that a click
 // that changes nothing shows nothing changed.
+void PreviewWindow::showAnimationFlag(ShownFlag flag)
+{
+    entry_.animationFlag = std::move(flag);
+    showAnimationFlag();
+}
+
 void PreviewWindow::showAnimationFlag()
 {
     const ShownFlag& flag = entry_.animationFlag;

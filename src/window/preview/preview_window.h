@@ -39,6 +39,8 @@ public:
     // stays on its frame while it still has it. The hue stays.
     void showEntry(PreviewedEntry entry);
     const PreviewedEntry& entry() const { return entry_; }
+    // The shown entry's flag, changed.
+    void showAnimationFlag(ShownFlag flag);
     int currentFrame() const { return current_; }
     // The frames as the canvas and the strip show them: in the hue.
     const std::vector<PreviewFrame>& shownFrames() const { return hued_ ? *hued_ : entry_.frames; }
