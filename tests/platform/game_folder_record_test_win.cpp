@@ -1,6 +1,5 @@
 #include "platform/errors.h"
 #include "platform/game_folder_record.h"
-#include "support/program_run_win.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +16,11 @@
 namespace cadrelle {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr const char* GameKeyPath = R"(Software\Origin Worlds Online\Ultima Online\1.0)";
-const std::string GameKeyForReg = std::string(R"(HKLM\)") + GameKeyPath;
-constexpr const char* View32 = "/reg:32";
-constexpr const char* View64 = "/reg:64";
+constexpr REGSAM View32 = KEY_WOW64_32KEY;
+constexpr REGSAM View64 = KEY_WOW64_64KEY;
 
 // No outcome: readGameExePath throws RegistryError.
 using Outcome = std::optional<std::string>;
@@ -62,30 +62,37 @@ private:
     HANDLE registryLock_ = nullptr;
 };
 
-// A value as the game's installer (or a user) would store it, through reg.exe.
-struct RegAdd {
-    const char* view;
+// A value as the game's installer (or a user) would store it: the type and the
+// bytes as they lie in the registry.
+struct StoredValue {
+    REGSAM view;
     const char* name;
-    const char* type;
-    std::optional<std::string> data; // none: stored without data
+    DWORD type;
+    std::string bytes;
 };
 
-void regAdd(const RegAdd& value)
+std::string text(const std::string& value)
 {
-    std::vector<std::string> command{"reg.exe", "add", GameKeyForReg, "/v", value.name, "/t", value.type};
-    if (value.data) {
-        command.push_back("/d");
-        command.push_back(*value.data);
-    }
-    command.push_back(value.view);
-    command.push_back("/f");
-    if (const int code = test::runProgram(command); code != 0)
-        throw std::runtime_error(test::commandLine(command) + " ended with " + std::to_string(code));
+    return value + '\0';
+}
+
+void store(const StoredValue& value)
+{
+    HKEY key = nullptr;
+    if (::RegCreateKeyExA(HKEY_LOCAL_MACHINE, GameKeyPath, 0, nullptr, 0, KEY_SET_VALUE | value.view, nullptr, &key,
+                          nullptr) != ERROR_SUCCESS)
+        throw std::runtime_error("cannot create the game key");
+    const LONG result =
+        ::RegSetValueExA(key, value.name, 0, value.type, reinterpret_cast<const BYTE*>(value.bytes.data()),
+                         static_cast<DWORD>(value.bytes.size()));
+    ::RegCloseKey(key);
+    if (result != ERROR_SUCCESS)
+        throw std::runtime_error(std::string("cannot store ") + value.name + ": error " + std::to_string(result));
 }
 
 struct StoredCase {
     const char* name;
-    std::vector<RegAdd> stored;
+    std::vector<StoredValue> stored;
     Outcome expected;
 };
 
@@ -98,32 +105,33 @@ class GameRecordStored : public GameRecordTest, public testing::WithParamInterfa
 
 TEST_P(GameRecordStored, GivesTheTextEmptinessOrTheError)
 {
-    for (const RegAdd& value : GetParam().stored)
-        regAdd(value);
+    for (const StoredValue& value : GetParam().stored)
+        store(value);
     EXPECT_EQ(readOutcome(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     GameRecord, GameRecordStored,
     testing::Values(
-        StoredCase{
-            "text", {{View32, "ExePath", "REG_SZ", R"(C:\Games\Online\client.exe)"}}, R"(C:\Games\Online\client.exe)"},
+        StoredCase{"text",
+                   {{View32, "ExePath", REG_SZ, text(R"(C:\Games\Online\client.exe)")}},
+                   R"(C:\Games\Online\client.exe)"},
         StoredCase{"expandable text, unexpanded",
-                   {{View32, "ExePath", "REG_EXPAND_SZ", R"(%ProgramFiles%\Online\client.exe)"}},
+                   {{View32, "ExePath", REG_EXPAND_SZ, text(R"(%ProgramFiles%\Online\client.exe)")}},
                    R"(%ProgramFiles%\Online\client.exe)"},
-        StoredCase{"number", {{View32, "ExePath", "REG_DWORD", "10"}}, std::nullopt},
-        StoredCase{"binary data", {{View32, "ExePath", "REG_BINARY", "0102"}}, std::nullopt},
-        StoredCase{"several texts", {{View32, "ExePath", "REG_MULTI_SZ", R"(C:\a.exe\0C:\b.exe)"}}, std::nullopt},
-        StoredCase{"empty text", {{View32, "ExePath", "REG_SZ", ""}}, ""},
-        StoredCase{"binary value without data", {{View32, "ExePath", "REG_BINARY", std::nullopt}}, ""},
-        StoredCase{"no such value", {{View32, "Version", "REG_SZ", "1.0"}}, ""}, StoredCase{"no key", {}, ""},
-        StoredCase{"only in the 64-bit view", {{View64, "ExePath", "REG_SZ", R"(C:\Games64\client.exe)"}}, ""},
+        StoredCase{"number", {{View32, "ExePath", REG_DWORD, "\x0a\0\0\0"s}}, std::nullopt},
+        StoredCase{"binary data", {{View32, "ExePath", REG_BINARY, "\x01\x02"}}, std::nullopt},
+        StoredCase{"several texts", {{View32, "ExePath", REG_MULTI_SZ, "C:\\a.exe\0C:\\b.exe\0\0"s}}, std::nullopt},
+        StoredCase{"empty text", {{View32, "ExePath", REG_SZ, text("")}}, ""},
+        StoredCase{"binary value without data", {{View32, "ExePath", REG_BINARY, ""}}, ""},
+        StoredCase{"no such value", {{View32, "Version", REG_SZ, text("1.0")}}, ""}, StoredCase{"no key", {}, ""},
+        StoredCase{"only in the 64-bit view", {{View64, "ExePath", REG_SZ, text(R"(C:\Games64\client.exe)")}}, ""},
         StoredCase{"in both views",
-                   {{View64, "ExePath", "REG_SZ", R"(C:\Games64\client.exe)"},
-                    {View32, "ExePath", "REG_SZ", R"(C:\Games32\client.exe)"}},
+                   {{View64, "ExePath", REG_SZ, text(R"(C:\Games64\client.exe)")},
+                    {View32, "ExePath", REG_SZ, text(R"(C:\Games32\client.exe)")}},
                    R"(C:\Games32\client.exe)"}));
 
-// Bytes that reg.exe cannot store, set through the ANSI registry call.
+// Text values whose bytes break the usual form: no closing zero, or one inside.
 struct BytesCase {
     const char* name;
     std::string bytes;
@@ -137,22 +145,9 @@ void PrintTo(const BytesCase& c, std::ostream* out)
 
 class GameRecordBytes : public GameRecordTest, public testing::WithParamInterface<BytesCase> {};
 
-void storeExePathBytes(const std::string& bytes)
-{
-    HKEY key = nullptr;
-    if (::RegCreateKeyExA(HKEY_LOCAL_MACHINE, GameKeyPath, 0, nullptr, 0, KEY_SET_VALUE | KEY_WOW64_32KEY, nullptr,
-                          &key, nullptr) != ERROR_SUCCESS)
-        throw std::runtime_error("cannot create the game key");
-    const LONG result = ::RegSetValueExA(key, "ExePath", 0, REG_SZ, reinterpret_cast<const BYTE*>(bytes.data()),
-                                         static_cast<DWORD>(bytes.size()));
-    ::RegCloseKey(key);
-    if (result != ERROR_SUCCESS)
-        throw std::runtime_error("cannot store ExePath: error " + std::to_string(result));
-}
-
 TEST_P(GameRecordBytes, GiveTheTextUpToTheFirstZero)
 {
-    storeExePathBytes(GetParam().bytes);
+    store({View32, "ExePath", REG_SZ, GetParam().bytes});
     EXPECT_EQ(readOutcome(), GetParam().expected);
 }
 

@@ -13,8 +13,4 @@ std::string thisProgram();
 // quoting rules of the C run-time library.
 std::string commandLine(const std::vector<std::string>& arguments);
 
-// Runs a program, found on the search path, with its input and output on NUL.
-// Gives its exit code, -1 when it cannot start.
-int runProgram(const std::vector<std::string>& arguments);
-
 } // namespace cadrelle::test
