@@ -93,12 +93,7 @@ wait_until 60 note_colour || fail "saw no run of more than ${#frame_order[@]} co
 step "screenshot of both windows"
 xdotool mousemove 0 0
 "$wm_message" settle "$preview"
-eval "$(xdotool getwindowgeometry --shell "$window" | sed 's/^/main_/')"
-eval "$(xdotool getwindowgeometry --shell "$preview" | sed 's/^/preview_/')"
-right=$((preview_X + preview_WIDTH > main_X + main_WIDTH ? preview_X + preview_WIDTH : main_X + main_WIDTH))
-bottom=$((preview_Y + preview_HEIGHT > main_Y + main_HEIGHT ? preview_Y + preview_HEIGHT : main_Y + main_HEIGHT))
-import -window root -crop "$((right - main_X))x$((bottom - main_Y))+${main_X}+${main_Y}" +repage -strip \
-  "png:$screenshot"
+screenshot_both_windows "$window" "$preview" "$screenshot"
 
 step "closing the main window closes the preview and ends the program"
 close_and_expect_exit "$window"

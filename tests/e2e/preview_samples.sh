@@ -68,12 +68,7 @@ type_text "$hue"
 
 step "screenshot of both windows"
 xdotool mousemove 0 0
-eval "$(xdotool getwindowgeometry --shell "$window" | sed 's/^/main_/')"
-eval "$(xdotool getwindowgeometry --shell "$preview" | sed 's/^/preview_/')"
-right=$((preview_X + preview_WIDTH > main_X + main_WIDTH ? preview_X + preview_WIDTH : main_X + main_WIDTH))
-bottom=$((preview_Y + preview_HEIGHT > main_Y + main_HEIGHT ? preview_Y + preview_HEIGHT : main_Y + main_HEIGHT))
-import -window root -crop "$((right - main_X))x$((bottom - main_Y))+${main_X}+${main_Y}" +repage -strip \
-  "png:$screenshot"
+screenshot_both_windows "$window" "$preview" "$screenshot"
 
 step "Export as GIF: two Tabs on from the Hue box; Enter keeps the choices, which start at the preview's"
 press 2 Tab

@@ -181,3 +181,14 @@ expect_same_bytes() {
   cmp -l "$expected" "$saved" | head -n 20 >&2 || true
   fail "$message"
 }
+
+# A PNG of the screen from the main window's top left to the far bottom right
+# of both windows.
+screenshot_both_windows() {
+  local main=$1 other=$2 file=$3
+  eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/main_/')"
+  eval "$(xdotool getwindowgeometry --shell "$other" | sed 's/^/other_/')"
+  local right=$((other_X + other_WIDTH > main_X + main_WIDTH ? other_X + other_WIDTH : main_X + main_WIDTH))
+  local bottom=$((other_Y + other_HEIGHT > main_Y + main_HEIGHT ? other_Y + other_HEIGHT : main_Y + main_HEIGHT))
+  import -window root -crop "$((right - main_X))x$((bottom - main_Y))+${main_X}+${main_Y}" +repage -strip "png:$file"
+}
