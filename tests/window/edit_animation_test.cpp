@@ -71,10 +71,7 @@ protected:
     template <typename Control>
     Control* in(EditAnimationDialog* dialog, const char* name) const
     {
-        auto* found = dialog->findChild<Control*>(QString::fromLatin1(name));
-        if (found == nullptr)
-            throw std::runtime_error(std::string("no control ") + name + " in the dialog");
-        return found;
+        return controlIn<Control>(*dialog, name);
     }
     QLineEdit* framesLine(EditAnimationDialog* dialog) const { return in<QLineEdit>(dialog, "FramesLine"); }
     QString meaning(EditAnimationDialog* dialog) const { return in<QLabel>(dialog, "Meaning")->text(); }

@@ -73,10 +73,7 @@ protected:
     template <typename Control>
     Control* inBox(const char* name) const
     {
-        auto* found = box()->findChild<Control*>(QString::fromLatin1(name));
-        if (found == nullptr)
-            throw std::runtime_error(std::string("no control in the Find box: ") + name);
-        return found;
+        return controlIn<Control>(*box(), name);
     }
 
     void keyInMainWindow(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

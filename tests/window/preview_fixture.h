@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include <QApplication>
@@ -55,10 +54,7 @@ protected:
     template <typename Control>
     Control* inPreview(const char* name) const
     {
-        auto* found = preview()->findChild<Control*>(QString::fromLatin1(name));
-        if (found == nullptr)
-            throw std::runtime_error(std::string("no preview control ") + name);
-        return found;
+        return controlIn<Control>(*preview(), name);
     }
     QImage canvas() const { return inPreview<QWidget>("Canvas")->grab().toImage(); }
     QString frameText() const { return inPreview<QLabel>("Frame")->text(); }

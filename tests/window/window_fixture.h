@@ -19,6 +19,17 @@
 
 namespace cadrelle::test {
 
+// The control of that object name within the widget; a test that names a
+// control the widget lacks fails on it here.
+template <typename Control>
+Control* controlIn(const QWidget& widget, const char* name)
+{
+    auto* found = widget.findChild<Control*>(QString::fromLatin1(name));
+    if (found == nullptr)
+        throw std::runtime_error(std::string("no control ") + name + " in " + widget.metaObject()->className());
+    return found;
+}
+
 // A shown main window over scripted dialogs and a table of the test's own,
 // with no game folder recorded. Everything the helpers do, they do as the
 // user would: by mouse and keyboard.
@@ -30,10 +41,7 @@ protected:
     template <typename Control>
     Control* control(const char* name) const
     {
-        auto* found = window->findChild<Control*>(QString::fromLatin1(name));
-        if (found == nullptr)
-            throw std::runtime_error(std::string("no control ") + name);
-        return found;
+        return controlIn<Control>(*window, name);
     }
     QLineEdit* field(const char* name) const { return control<QLineEdit>(name); }
     QPushButton* button(const char* name) const { return control<QPushButton>(name); }
