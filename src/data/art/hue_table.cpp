@@ -55,8 +55,7 @@ std::optional<Hue> HueTable::hue(int number) const
 {
     if (number < 1 || number > count())
         return std::nullopt;
-    const auto index = static_cast<std::size_t>(number - 1);
-    const std::size_t at = index / HuesPerBlock * HueBlockBytes + HueBlockHeaderBytes + index % HuesPerBlock * HueBytes;
+    const std::size_t at = hueOffset(static_cast<std::size_t>(number - 1));
     return decodeHue(std::span(blocks_).subspan(at).first<HueBytes>());
 }
 

@@ -23,6 +23,11 @@ inline constexpr std::size_t HueNameBytes = 20;
 inline constexpr std::size_t HueBytes = 2 * HueColourCount + 2 + 2 + HueNameBytes;
 inline constexpr std::size_t HueBlockHeaderBytes = 4;
 inline constexpr std::size_t HueBlockBytes = HueBlockHeaderBytes + HuesPerBlock * HueBytes;
+// Where the hue of that place (hue 1 at place 0) starts in the file.
+constexpr std::size_t hueOffset(std::size_t place)
+{
+    return place / HuesPerBlock * HueBlockBytes + HueBlockHeaderBytes + place % HuesPerBlock * HueBytes;
+}
 // The game's file has 375 blocks: hues 1 to 3000. Hue 0 is no hue.
 inline constexpr int ClassicHueCount = 3000;
 // Past these no 16-bit hue number reaches; a larger file is read as far as they go.

@@ -16,7 +16,7 @@ Bytes huesFile(std::span<const Hue> hues, std::size_t blocks)
         putLe32(bytes, block * HueBlockBytes, static_cast<std::uint32_t>(block));
     for (std::size_t index = 0; index < hues.size(); ++index) {
         const Hue& hue = hues[index];
-        std::size_t at = index / HuesPerBlock * HueBlockBytes + HueBlockHeaderBytes + index % HuesPerBlock * HueBytes;
+        std::size_t at = hueOffset(index);
         for (const std::uint32_t colour : hue.colours) {
             putLe16(bytes, at, artColourFromArgb(colour));
             at += 2;
