@@ -59,14 +59,13 @@ Outcome set(const std::filesystem::path& animData, const EntrySetting& setting)
         if (auto refusal = settingRefusal(setting, frames))
             return trouble(std::move(*refusal));
         const int entry = *entryNumberOf(setting.entry);
-        const std::string named = utf8Text(animData) + ": entry " + intToHex4(static_cast<std::uint32_t>(entry));
+        const std::string named = utf8Text(animData) + ": entry " + hex4(entry);
 
         AnimDataFile file;
         auto table = std::make_unique<AnimTable>();
         file.read(animData, *table);
         if (entry >= table->entryCount())
-            return trouble(named + " lies past the end: the file's last entry is " +
-                           intToHex4(static_cast<std::uint32_t>(table->entryCount() - 1)));
+            return trouble(named + " lies past the end: the file's last entry is " + hex4(table->entryCount() - 1));
         AnimEntry& values = table->entry(entry);
         const AnimationEdit edit{std::move(frames.values), givenOr(setting.interval, values.FrameInterval),
                                  givenOr(setting.startDelay, values.Byte67)};

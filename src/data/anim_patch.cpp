@@ -185,7 +185,7 @@ bool PatchReader::refuse(std::string message)
 std::string PatchReader::entryLabel() const
 {
     if (numberKnown_)
-        return "entry " + intToHex4(static_cast<std::uint32_t>(entry_.entry));
+        return "entry " + hex4(entry_.entry);
     return "the entry at position " + std::to_string(position_) + " of \"entries\"";
 }
 
@@ -441,7 +441,7 @@ void appendEntry(std::string& out, const PatchEntry& entry)
     static const NumberTexts numbers;
     char text[LongestEntryText];
     char* end = put(text, "{\"entry\": \"");
-    end = put(end, intToHex4(static_cast<std::uint32_t>(entry.entry)));
+    end = put(end, hex4(entry.entry));
     end = put(end, "\"");
     if (!entry.name.empty()) {
         end = put(end, ", \"name\": ");

@@ -28,11 +28,6 @@ std::vector<std::uint8_t> readWhole(const std::filesystem::path& path)
     return content;
 }
 
-std::string itemText(int item)
-{
-    return intToHex4(static_cast<std::uint32_t>(item));
-}
-
 // Puts the bits of changed from flags into the item's record, byte by byte as
 // the file stores them, least significant first. Returns whether a byte changed.
 bool putChangedBits(std::vector<std::uint8_t>& content, const TileDataLayout& layout, int item, ItemFlags changed,
@@ -40,11 +35,11 @@ bool putChangedBits(std::vector<std::uint8_t>& content, const TileDataLayout& la
 {
     const std::uint64_t at = layout.recordOffset(item);
     if (item >= layout.itemCount || at + layout.flagBytes > content.size())
-        throwCannotWrite(path, "it no longer has a record for item " + itemText(item));
+        throwCannotWrite(path, "it no longer has a record for item " + hex4(item));
     const unsigned flagBits = 8 * static_cast<unsigned>(layout.flagBytes);
     if (flagBits < 64 && changed >> flagBits != 0)
         throwCannotWrite(path, "its " + std::to_string(flagBits) +
-                                   "-bit flags have no room for the changed flags of item " + itemText(item));
+                                   "-bit flags have no room for the changed flags of item " + hex4(item));
     bool any = false;
     for (unsigned byte = 0; byte < layout.flagBytes; ++byte) {
         const auto mask = static_cast<std::uint8_t>(changed >> (8 * byte));

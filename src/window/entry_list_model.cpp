@@ -7,7 +7,7 @@ namespace cadrelle {
 
 QString entryNumberText(int entry)
 {
-    return QString::fromStdString(intToHex4(static_cast<std::uint32_t>(entry)));
+    return QString::fromStdString(hex4(entry));
 }
 
 // The game's names are in its code page; converting them by its table

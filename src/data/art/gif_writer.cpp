@@ -174,7 +174,7 @@ IndexedImage indexedImage(const ArtPicture& picture, bool transparent)
 
 std::string gifComment(int entry, std::string_view name)
 {
-    std::string comment = intToHex4(static_cast<std::uint32_t>(entry));
+    std::string comment = hex4(entry);
     if (!name.empty())
         comment.append(" ").append(name);
     return comment;

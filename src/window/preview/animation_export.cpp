@@ -76,8 +76,7 @@ AnimationExport::chooseFile(ExportKind kind, int number, const std::filesystem::
     dialog.fileTypes = file.types;
     dialog.title = file.title;
     dialog.purpose = DialogPurpose::Save;
-    dialog.fileName =
-        QString::fromStdString(utf8Text(lastFolder / intToHex4(static_cast<std::uint32_t>(number)))) + file.extension;
+    dialog.fileName = QString::fromStdString(utf8Text(lastFolder / hex4(number))) + file.extension;
     if (!dialogs.execute(dialog))
         return std::nullopt;
     return pathOf(dialog.fileName);

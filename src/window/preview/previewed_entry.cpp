@@ -62,8 +62,7 @@ ShownFlag animationFlagOf(const ItemNameTable& names, int item)
 
 QString previewTitle(int number, const QString& name)
 {
-    return QStringLiteral("Preview - ") + QString::fromStdString(intToHex4(static_cast<std::uint32_t>(number))) + u' ' +
-           name;
+    return QStringLiteral("Preview - ") + QString::fromStdString(hex4(number)) + u' ' + name;
 }
 
 } // namespace cadrelle
