@@ -80,13 +80,19 @@ void EntryPreview::showChangedFlag(const std::vector<int>& items)
         window_->showAnimationFlag(animationFlagOf(document_.table().names(), shown_.number));
 }
 
+PreviewedEntry EntryPreview::previewedOf(const SelectedEntry& selected)
+{
+    const AnimTable& table = document_.table();
+    PreviewedEntry previewed =
+        previewedEntry(selected.number, table.entry(selected.number), selected.name, foundArt(), searched_);
+    previewed.animationFlag = animationFlagOf(table.names(), selected.number);
+    return previewed;
+}
+
 void EntryPreview::show(const SelectedEntry& selected)
 {
     shown_ = selected;
-    const AnimEntry& entry = document_.table().entry(selected.number);
-    PreviewedEntry previewed = previewedEntry(selected.number, entry, selected.name, foundArt(), searched_);
-    previewed.animationFlag = animationFlagOf(document_.table().names(), selected.number);
-    window_->showEntry(std::move(previewed));
+    window_->showEntry(previewedOf(selected));
 }
 
 // Kept in memory as a step of the history; Save writes it to tiledata.mul.
@@ -107,8 +113,7 @@ void EntryPreview::exportShown(ExportKind kind)
 void EntryPreview::exportEntry(ExportKind kind, const SelectedEntry& selected)
 {
     makeWindow();
-    PreviewedEntry entry =
-        previewedEntry(selected.number, document_.table().entry(selected.number), selected.name, foundArt(), searched_);
+    PreviewedEntry entry = previewedOf(selected);
     std::optional<std::vector<PreviewFrame>> hued = hues_.hued(entry.frames, window_->hue());
     exportAnimation(kind,
                     {entry.number, entry.name, hued ? std::move(*hued) : std::move(entry.frames), entry.frameInterval});

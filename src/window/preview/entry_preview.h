@@ -53,6 +53,8 @@ public:
 
 private:
     void makeWindow();
+    // The entry as the document holds it now, with its art and its flag.
+    PreviewedEntry previewedOf(const SelectedEntry& selected);
     void show(const SelectedEntry& selected);
     void showChanged(const std::vector<int>& entries);
     void showChangedFlag(const std::vector<int>& items);
