@@ -34,6 +34,15 @@ Control* named(Control* control, const char* name)
     return control;
 }
 
+// The same, and the name that screen readers say for it.
+template <typename Control>
+Control* accessiblyNamed(Control* control, const QString& name)
+{
+    control->setObjectName(name);
+    control->setAccessibleName(name);
+    return control;
+}
+
 // Draws list lines at a fixed height, whatever the font would ask for.
 class FixedRowHeightDelegate : public QStyledItemDelegate {
     Q_OBJECT

@@ -6,18 +6,9 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
+#include "window/window_look.h"
+
 namespace cadrelle {
-namespace {
-
-QComboBox* choiceBox(const QString& name, QWidget* parent)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setAccessibleName(name);
-    return box;
-}
-
-} // namespace
 
 std::optional<ExportChoices> chooseExportChoices(QWidget* parent, ExportKind kind, const ExportChoices& start)
 {
@@ -25,16 +16,16 @@ std::optional<ExportChoices> chooseExportChoices(QWidget* parent, ExportKind kin
     dialog.setObjectName(QStringLiteral("ExportChoices"));
     dialog.setWindowTitle(kind == ExportKind::Gif ? QStringLiteral("Export as GIF")
                                                   : QStringLiteral("Export as PNG strip"));
-    auto* zoom = choiceBox(QStringLiteral("Zoom"), &dialog);
+    auto* zoom = accessiblyNamed(new QComboBox(&dialog), QStringLiteral("Zoom"));
     for (int times = 1; times <= MaxExportZoom; ++times)
         zoom->addItem(QString::number(times) + u'x', times);
     zoom->setCurrentIndex(start.zoom - 1);
-    auto* ground = choiceBox(QStringLiteral("Background"), &dialog);
+    auto* ground = accessiblyNamed(new QComboBox(&dialog), QStringLiteral("Background"));
     ground->addItem(QStringLiteral("transparent"), static_cast<int>(Ground::Transparent));
     ground->addItem(QStringLiteral("light"), static_cast<int>(Ground::Light));
     ground->addItem(QStringLiteral("dark"), static_cast<int>(Ground::Dark));
     ground->setCurrentIndex(ground->findData(static_cast<int>(start.ground)));
-    auto* loop = choiceBox(QStringLiteral("Loop"), &dialog);
+    auto* loop = accessiblyNamed(new QComboBox(&dialog), QStringLiteral("Loop"));
     loop->addItem(QStringLiteral("forever"), true);
     loop->addItem(QStringLiteral("once"), false);
     loop->setCurrentIndex(start.loopForever ? 0 : 1);

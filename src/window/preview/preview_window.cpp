@@ -20,6 +20,7 @@
 #include "window/preview/frame_strip.h"
 #include "window/preview/hue_chooser.h"
 #include "window/preview/preview_hues.h"
+#include "window/window_look.h"
 
 namespace cadrelle {
 namespace {
@@ -35,19 +36,9 @@ QString speedText(int quarters)
     return QString::number(quarters / 4.0) + u'x';
 }
 
-QComboBox* choiceBox(const QString& name, QWidget* parent)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setAccessibleName(name);
-    return box;
-}
-
 QPushButton* button(const QString& name, const QString& text, QWidget* parent)
 {
-    auto* made = new QPushButton(text, parent);
-    made->setObjectName(name);
-    made->setAccessibleName(name);
+    auto* made = accessiblyNamed(new QPushButton(text, parent), name);
     made->setAutoDefault(true);
     return made;
 }
@@ -106,24 +97,22 @@ void PreviewWindow::makeControls()
     const QFontMetrics metrics = frameLabel_->fontMetrics();
     const int longest = metrics.horizontalAdvance(QString::fromLatin1(LongestFrameText));
     frameLabel_->setFixedSize(longest + metrics.averageCharWidth(), metrics.height());
-    speed_ = choiceBox(QStringLiteral("Speed"), this);
+    speed_ = accessiblyNamed(new QComboBox(this), QStringLiteral("Speed"));
     for (const int quarters : SpeedQuarters)
         speed_->addItem(speedText(quarters), quarters);
     speed_->setCurrentIndex(speed_->findData(GameSpeedQuarters));
-    zoom_ = choiceBox(QStringLiteral("Zoom"), this);
+    zoom_ = accessiblyNamed(new QComboBox(this), QStringLiteral("Zoom"));
     for (int zoom = 1; zoom <= Zooms; ++zoom)
         zoom_->addItem(QString::number(zoom) + u'x', zoom);
     zoom_->setCurrentIndex(FirstZoom - 1);
     canvas_->setZoom(FirstZoom);
-    backdrop_ = choiceBox(QStringLiteral("Background"), this);
+    backdrop_ = accessiblyNamed(new QComboBox(this), QStringLiteral("Background"));
     backdrop_->addItem(QStringLiteral("light"), static_cast<int>(Backdrop::Light));
     backdrop_->addItem(QStringLiteral("dark"), static_cast<int>(Backdrop::Dark));
     backdrop_->addItem(QStringLiteral("checkered"), static_cast<int>(Backdrop::Checkered));
     animationFlag_ = new QCheckBox(QStringLiteral("Animation flag (tiledata.mul)"), this);
     animationFlag_->setObjectName(QStringLiteral("AnimationFlag"));
-    hue_ = new QSpinBox(this);
-    hue_->setObjectName(QStringLiteral("Hue"));
-    hue_->setAccessibleName(QStringLiteral("Hue"));
+    hue_ = accessiblyNamed(new QSpinBox(this), QStringLiteral("Hue"));
     hue_->setRange(0, ClassicHueCount);
     hueName_ = label(QStringLiteral("HueName"), this);
     chooseHue_ = button(QStringLiteral("Choose hue"), QStringLiteral("Choose…"), this);
