@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 // The layouts of animdata.mul and tiledata.mul as fixtures build them, stated
 // here from the file formats alone, apart from the program's own code, so
@@ -61,5 +62,13 @@ inline constexpr TileLayout NewerTiles{512 * (4 + 32 * 30), 41, 21, 8};
 
 static_assert(ClassicTiles.itemAreaOffset == 428032 && ClassicTiles.blockBytes() == 1188);
 static_assert(NewerTiles.itemAreaOffset == 493568 && NewerTiles.blockBytes() == 1316);
+
+// The opaque colour that the 5-bit channels r, g, b (0 to 31) of item art and
+// of hues.mul stand for: each widened to 8 bits as (c << 3) | (c >> 2).
+constexpr std::uint32_t artArgb(std::uint32_t r, std::uint32_t g, std::uint32_t b)
+{
+    const auto widen = [](std::uint32_t c) { return c << 3 | c >> 2; };
+    return 0xFF000000u | widen(r) << 16 | widen(g) << 8 | widen(b);
+}
 
 } // namespace cadrelle::test

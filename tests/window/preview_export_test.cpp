@@ -12,6 +12,7 @@
 #include "data/art/writer/hues_writer.h"
 #include "modal_answer.h"
 #include "preview_fixture.h"
+#include "support/game_file_layouts.h"
 #include "support/param_name.h"
 #include "window/preview/entry_preview.h"
 #include "window/preview/frame_canvas.h"
@@ -22,16 +23,9 @@ namespace {
 constexpr int Interval = 3;
 constexpr std::uint32_t Transparent = 0;
 
-// The opaque colour of the 5-bit channels, as item art and hues widen them.
-std::uint32_t artColour(std::uint32_t r, std::uint32_t g, std::uint32_t b)
-{
-    const auto widen = [](std::uint32_t c) { return c << 3 | c >> 2; };
-    return 0xFF000000u | widen(r) << 16 | widen(g) << 8 | widen(b);
-}
-
 std::uint32_t grey(std::uint32_t level)
 {
-    return artColour(level, level, level);
+    return artArgb(level, level, level);
 }
 
 // Frames of different sizes, one with a hole, one without a picture; in
@@ -47,7 +41,7 @@ Hue rampHue()
 {
     Hue hue;
     for (std::uint32_t level = 0; level < HueColourCount; ++level)
-        hue.colours[level] = artColour(level, 8, 31 - level);
+        hue.colours[level] = artArgb(level, 8, 31 - level);
     hue.name = "ramp";
     return hue;
 }

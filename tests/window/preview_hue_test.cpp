@@ -11,18 +11,12 @@
 #include "data/art/writer/hues_writer.h"
 #include "modal_answer.h"
 #include "preview_fixture.h"
+#include "support/game_file_layouts.h"
 #include "support/param_name.h"
 #include "window/preview/entry_preview.h"
 
 namespace cadrelle::test {
 namespace {
-
-// The opaque colour of the 5-bit channels, as item art and hues widen them.
-std::uint32_t artColour(std::uint32_t r, std::uint32_t g, std::uint32_t b)
-{
-    const auto widen = [](std::uint32_t c) { return c << 3 | c >> 2; };
-    return 0xFF000000u | widen(r) << 16 | widen(g) << 8 | widen(b);
-}
 
 // Letters, so that typing a number in the list finds no name.
 std::string hueName(int number)
@@ -35,7 +29,7 @@ Hue testHue(int number)
 {
     Hue hue;
     for (std::uint32_t level = 0; level < HueColourCount; ++level)
-        hue.colours[level] = artColour(level, static_cast<std::uint32_t>(number * 3 + 1) % 32, 31 - level);
+        hue.colours[level] = artArgb(level, static_cast<std::uint32_t>(number * 3 + 1) % 32, 31 - level);
     hue.name = hueName(number);
     return hue;
 }
@@ -48,9 +42,9 @@ std::vector<Hue> testHues(int count)
     return hues;
 }
 
-const std::uint32_t DarkGrey = artColour(10, 10, 10);
-const std::uint32_t LightGrey = artColour(20, 20, 20);
-const std::uint32_t DeepRed = artColour(25, 0, 0);
+const std::uint32_t DarkGrey = artArgb(10, 10, 10);
+const std::uint32_t LightGrey = artArgb(20, 20, 20);
+const std::uint32_t DeepRed = artArgb(25, 0, 0);
 
 // The entry shows a grey square, then its neighbour's picture: a grey
 // column beside a red one.

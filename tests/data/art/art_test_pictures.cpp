@@ -6,12 +6,6 @@
 
 namespace cadrelle::test {
 
-std::uint32_t artArgb(std::uint32_t r, std::uint32_t g, std::uint32_t b)
-{
-    const auto widen = [](std::uint32_t c) { return c << 3 | c >> 2; };
-    return 0xFF000000u | widen(r) << 16 | widen(g) << 8 | widen(b);
-}
-
 ArtPicture drawnPicture(int width, int height, const std::function<std::uint32_t(int x, int y)>& pixel)
 {
     ArtPicture picture{width, height, {}};

@@ -8,12 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "data/art/item_art.h"
+#include "support/game_file_layouts.h"
 
 namespace cadrelle::test {
-
-// The opaque colour that the 5-bit channels r, g, b (0 to 31) of item art
-// stand for: each widened to 8 bits as (c << 3) | (c >> 2).
-std::uint32_t artArgb(std::uint32_t r, std::uint32_t g, std::uint32_t b);
 
 ArtPicture drawnPicture(int width, int height, const std::function<std::uint32_t(int x, int y)>& pixel);
 
